@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+// One element of a permutation: a length-prefixed text of at most 30
+// characters (bytes). Storing a longer value keeps its first 30 characters.
+//
+// The positions behind the value are always zero, so two elements can be
+// compared as four machine words: equal words mean equal lengths and equal
+// characters, byte by byte and case-sensitive.
+struct TElement {
+    static constexpr int Capacity = 30;
+
+    std::uint8_t Length = 0;
+    char Chars[Capacity] = {};
+    std::uint8_t Unused = 0;  // rounds the element up to four machine words
+
+    TElement() = default;
+
+    // The storing rule: every value reaches a TElement through here.
+    TElement(std::string_view value)
+    {
+        if (value.size() > Capacity)
+            value = value.substr(0, Capacity);
+        Length = static_cast<std::uint8_t>(value.size());
+        for (std::size_t i = 0; i < value.size(); ++i)
+            Chars[i] = value[i];
+    }
+
+    TElement(const std::string& value) : TElement(std::string_view(value)) {}
+    TElement(const char* value) : TElement(std::string_view(value)) {}
+
+    std::string_view Text() const { return {Chars, Length}; }
+};
+
+static_assert(sizeof(TElement) == 32);
+
+inline bool operator==(const TElement& a, const TElement& b)
+{
+    // memcpy of a fixed size compiles to plain loads; no library call. The
+    // first word holds the length and the first seven characters, and decides
+    // most comparisons of unequal elements on its own.
+    std::uint64_t wa[4];
+    std::uint64_t wb[4];
+    std::memcpy(wa, &a, sizeof wa);
+    std::memcpy(wb, &b, sizeof wb);
+    if (wa[0] != wb[0])
+        return false;
+    return ((wa[1] ^ wb[1]) | (wa[2] ^ wb[2]) | (wa[3] ^ wb[3])) == 0;
+}

@@ -1,0 +1,63 @@
+#include "analysis/product_tracing.h"
+
+#include <string>
+
+#include "analysis/cycle_tables.h"
+#include "analysis/result_view.h"
+
+// The product is composed from right to left. In (1 2)(2 3) the rightmost
+// cycle (2 3) acts first and leaves 1 alone, then (1 2) sends it to 2; so 1
+// goes to 2 and its steps line is "1 1   1 2   >  1 2".
+
+TTraceHit TraceThrough(std::int32_t start, const TElement& x, TStepsText& steps)
+{
+    steps.Append(x.Text());
+    steps.Append(" ");
+    for (std::int32_t i = start; i >= 1; --i) {
+        const std::int32_t position = FindElement(Source.Cycle(i), x);
+        if (position != 0) {
+            steps.Append(ImageInCycle(i, position).Text());
+            steps.Append("   ");
+            return {i, position};
+        }
+        steps.Append(x.Text());
+        steps.Append("   ");
+        if (i != 1) {
+            steps.Append(x.Text());
+            steps.Append(" ");
+        }
+    }
+    return {0, 0};
+}
+
+TElement TraceElement(const TElement& x)
+{
+    TElement current = x;
+    std::int32_t start = Source.Count;
+    TStepsText steps;
+    for (;;) {
+        const TTraceHit hit = TraceThrough(start, current, steps);
+        if (hit.CycleIndex == 0)
+            break;
+        current = ImageInCycle(hit.CycleIndex, hit.Position);
+        if (hit.CycleIndex == 1)
+            break;
+        start = hit.CycleIndex - 1;
+    }
+
+    const std::string_view startElement = FirstWord(steps.Text());
+    steps.Append(">  ");  // cut with the pairs at the capacity
+    std::string line;
+    line.reserve(TStepsText::Capacity + 2 * TElement::Capacity + 1);
+    line.append(steps.Text());
+    line.append(startElement);
+    line.push_back(' ');
+    line.append(current.Text());
+    AddStepLine(line);
+    return current;
+}
+
+std::string_view FirstWord(std::string_view text)
+{
+    return text.substr(0, text.find(' '));
+}

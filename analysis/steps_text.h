@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The steps of one element as they are accumulated: a length-prefixed text
+// of at most 255 characters. Whatever would pass the capacity is cut.
+class TStepsText
+{
+public:
+    static constexpr int Capacity = 255;
+
+    void Append(std::string_view text)
+    {
+        const std::size_t room = Capacity - length_;
+        if (text.size() > room)
+            text = text.substr(0, room);
+        for (char c : text)
+            chars_[length_++] = c;
+    }
+
+    std::string_view Text() const { return {chars_, length_}; }
+
+private:
+    std::uint8_t length_ = 0;
+    char chars_[Capacity];
+};
