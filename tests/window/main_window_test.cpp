@@ -1,0 +1,409 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QtTest>
+
+#include <memory>
+
+#include "window/Unit1.h"
+
+// The real window, driven through its widgets as a user would.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+
+    // Types text key by key; a character without a key of its own arrives
+    // as the text of an unnamed key, as an input method delivers it.
+    static void Type(const QString& text)
+    {
+        for (const QChar character : text) {
+            if (character.unicode() < 0x80)
+                QTest::keyClick(Form1->EditPermutazione, character.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, Form1->EditPermutazione, Qt::Key_unknown, character,
+                                    Qt::NoModifier);
+        }
+    }
+
+    // Status, disjoint text, parity, order and memo, in one string, so that
+    // a comparison shows every field at once.
+    static QString Shown()
+    {
+        return QStringList{Form1->EditStato->text(), Form1->EditPermutazioneCicliDisgiunti->text(),
+                           Form1->EditParita->text(), Form1->EditOrdine->text(),
+                           Form1->MemoPassaggi->toPlainText()}
+            .join(" | ");
+    }
+
+    // A control by its name; the window itself for an empty name.
+    static QWidget* Control(const QString& name)
+    {
+        return name.isEmpty() ? Form1 : Form1->findChild<QWidget*>(name);
+    }
+
+    static QString StartUpResults() { return " | Pari | 1 | "; }
+
+    // What the fields besides the status show.
+    static QString Results() { return Shown().section(" | ", 1); }
+
+private slots:
+    void init()
+    {
+        form_ = std::make_unique<TForm1>();
+        Form1 = form_.get();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void cleanup()
+    {
+        Form1 = nullptr;
+        form_.reset();
+    }
+
+    void startsEmptyWithTheFocusInTheInputField()
+    {
+        QCOMPARE(Form1->windowTitle(), "C.M.   1.9b");
+        QCOMPARE(Form1->EditPermutazione->text(), "");
+        QCOMPARE(Shown(), "Nessun errore |  | Pari | 1 | ");
+        QCOMPARE(Form1->focusWidget(), Form1->EditPermutazione);
+    }
+
+    void acceptedTexts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("transposition") << "(1 2)"
+                                       << "Nessun errore | (1 2)  | Dispari | 2 | 1 2   >  1 2\n2 1   >  2 1";
+        QTest::newRow("right to left") << "(1 2)(2 3)"
+                                       << "Nessun errore | (1 2 3)  | Pari | 3 | 1 1   1 2   >  1 2\n2 3   3 "
+                                          "3   >  2 3\n3 2   2 1   >  3 1";
+        QTest::newRow("words") << "(a b)(b c)"
+                               << "Nessun errore | (a b c)  | Pari | 3 | a a   a b   >  a b\n"
+                                  "b c   c c   >  b c\nc b   b a   >  c a";
+        QTest::newRow("fixed points") << "(1 2)(1 2)"
+                                      << "Nessun errore | (1) (2)  | Pari | 1 | 1 2   2 1   >  1 1\n"
+                                         "2 1   1 2   >  2 2";
+        QTest::newRow("non-ASCII") << "(α β)"
+                                   << "Nessun errore | (α β)  | Dispari | 2 | α β   >  α β\nβ α   >  β α";
+        QTest::newRow("blanks only") << "   "
+                                     << "Nessun errore |  | Pari | 1 | ";
+    }
+
+    void acceptedTexts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Type(typed);
+        QCOMPARE(Form1->EditPermutazione->text(), typed);
+        QCOMPARE(Shown(), shown);
+    }
+
+    void refusedTexts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("no opening") << "1 2)"
+                                    << "Manca una parentesi aperta";
+        QTest::newRow("no closing") << "(1 2"
+                                    << "Manca una parentesi chiusa";
+        QTest::newRow("nested") << "(("
+                                << "Esiste una parentesi nidificata";
+        QTest::newRow("too long") << "(" + QString(31, 'x') + ")"
+                                  << "Gli elementi sono troppo lunghi";
+        // α is two bytes: 16 of them are 32 characters for the analysis.
+        QTest::newRow("too long in bytes") << "(" + QString(16, QChar(0x3b1)) + ")"
+                                           << "Gli elementi sono troppo lunghi";
+        QTest::newRow("inconsistent") << "(1 2 1)"
+                                      << "Una delle permutazioni e' scorretta";
+    }
+
+    // A refused text changes the status only.
+    void refusedTexts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, status);
+        Type("(x y)");
+        const QString accepted = Results();
+        Form1->EditPermutazione->clear();  // runs on the empty text
+        Type(typed);
+        QCOMPARE(Form1->EditStato->text(), status);
+        QCOMPARE(Results(), StartUpResults());
+
+        Form1->EditPermutazione->clear();
+        Type("(x y)");
+        QCOMPARE(Results(), accepted);
+        Type(" " + typed);
+        QCOMPARE(Form1->EditStato->text(), status);
+        QCOMPARE(Results(), accepted);
+    }
+
+    void typingFollowsEveryKeystroke()
+    {
+        for (const QString prefix : {"(", "(1", "(1 ", "(1 2"}) {
+            QTest::keyClick(Form1->EditPermutazione, prefix.back().toLatin1());
+            QCOMPARE(Shown(), "Manca una parentesi chiusa |  | Pari | 1 | ");
+        }
+        QTest::keyClick(Form1->EditPermutazione, ')');
+        QCOMPARE(Shown(), "Nessun errore | (1 2)  | Dispari | 2 | 1 2   >  1 2\n2 1   >  2 1");
+    }
+
+    void deletingEverythingShowsTheStartUpTexts()
+    {
+        Type("(1 2)(2 3)");
+        QTest::keyClick(Form1->EditPermutazione, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Form1->EditPermutazione, Qt::Key_Delete);
+        QCOMPARE(Form1->EditPermutazione->text(), "");
+        QCOMPARE(Shown(), "Nessun errore |  | Pari | 1 | ");
+    }
+
+    void deletingAClosingParenthesisKeepsTheResults()
+    {
+        Type("(1 2)(2 3)");
+        const QString accepted = Shown();
+        QTest::keyClick(Form1->EditPermutazione, Qt::Key_Backspace);
+        QCOMPARE(Form1->EditStato->text(), "Manca una parentesi chiusa");
+        QCOMPARE(Results(), accepted.section(" | ", 1));
+        QTest::keyClick(Form1->EditPermutazione, ')');
+        QCOMPARE(Shown(), accepted);
+    }
+
+    void pasteAndUndoRunTheAnalysis()
+    {
+        QGuiApplication::clipboard()->setText("(a b c)");
+        QTest::keyClick(Form1->EditPermutazione, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Form1->EditPermutazione->text(), "(a b c)");
+        QCOMPARE(Form1->EditPermutazioneCicliDisgiunti->text(), "(a b c) ");
+        QTest::keyClick(Form1->EditPermutazione, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Form1->EditPermutazione->text(), "");
+        QCOMPARE(Shown(), "Nessun errore |  | Pari | 1 | ");
+    }
+
+    void aLongPasteIsKeptWhole()
+    {
+        const QString text = "(" + QString(40000, 'x') + ")";
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(Form1->EditPermutazione, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Form1->EditPermutazione->text(), text);
+        QCOMPARE(Form1->EditStato->text(), "Gli elementi sono troppo lunghi");
+    }
+
+    // Typing into a read-only field changes nothing and runs nothing: a run
+    // would write the status, which the test has set by hand.
+    void readOnlyFieldsStartNoRun()
+    {
+        Type("(1 2)");
+        Form1->EditStato->setText("untouched");
+        const QString before = Shown();
+        for (QWidget* field :
+             std::initializer_list<QWidget*>{Form1->MemoPassaggi, Form1->EditPermutazioneCicliDisgiunti,
+                                             Form1->EditParita, Form1->EditOrdine, Form1->EditStato}) {
+            QTest::keyClicks(field, "(3 4)");
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(Shown(), before);
+        QCOMPARE(Form1->EditPermutazione->text(), "(1 2)");
+    }
+
+    void hints_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        const QString passaggi = "Passaggi intermedi per il caclolo della permutazione in cicli disgiunti";
+        const QString cicli =
+            "Finestra contenente la trasformazione della permutazione sorgente in cicli disgiunti";
+        const QString stato =
+            "Finestra di segnalazione di eventuali errori presenti nella permutazione sorgente";
+        QTest::newRow("LabelTitolo") << "LabelTitolo"
+                                     << "Detto anche C.M. e' il programma di cui tutti sentivano il bisogno";
+        QTest::newRow("LabelAutore")
+            << "LabelAutore"
+            << "Ebbene si ancora lui. Se avete da protestare scrivete a: t.brenvi@example.org";
+        QTest::newRow("LabelPermutazione") << "LabelPermutazione"
+                                           << "Inserire qui la permutazione da studiare";
+        QTest::newRow("EditPermutazione") << "EditPermutazione"
+                                          << "Questa e' l'unica finestra di input del programma. "
+                                             "Inserire qui la permutazione da studiare";
+        QTest::newRow("LabelPassaggi") << "LabelPassaggi" << passaggi;
+        QTest::newRow("MemoPassaggi") << "MemoPassaggi" << passaggi;
+        QTest::newRow("LabelPermutazioneCicliDisgiunti") << "LabelPermutazioneCicliDisgiunti" << cicli;
+        QTest::newRow("EditPermutazioneCicliDisgiunti") << "EditPermutazioneCicliDisgiunti" << cicli;
+        QTest::newRow("LabelParita") << "LabelParita"
+                                     << "Parità della permutazione";
+        QTest::newRow("EditParita") << "EditParita"
+                                    << "Parità della permutazione";
+        QTest::newRow("LabelOrdine") << "LabelOrdine"
+                                     << "Ordine della permutazione";
+        QTest::newRow("EditOrdine") << "EditOrdine"
+                                    << "Ordine della permutazione";
+        QTest::newRow("LabelStato") << "LabelStato" << stato;
+        QTest::newRow("EditStato") << "EditStato" << stato;
+        QTest::newRow("Image1") << "Image1"
+                                << "";
+        QTest::newRow("window") << ""
+                                << "";
+    }
+
+    void hints()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        QCOMPARE(Control(control)->toolTip(), hint);
+    }
+
+    void fieldsAreNamedForScreenReaders_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("input") << "LabelPermutazione"
+                               << "EditPermutazione";
+        QTest::newRow("steps") << "LabelPassaggi"
+                               << "MemoPassaggi";
+        QTest::newRow("cycles") << "LabelPermutazioneCicliDisgiunti"
+                                << "EditPermutazioneCicliDisgiunti";
+        QTest::newRow("parity") << "LabelParita"
+                                << "EditParita";
+        QTest::newRow("order") << "LabelOrdine"
+                               << "EditOrdine";
+        QTest::newRow("status") << "LabelStato"
+                                << "EditStato";
+    }
+
+    void fieldsAreNamedForScreenReaders()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, field);
+        QLabel* caption = Form1->findChild<QLabel*>(label);
+        QCOMPARE(caption->buddy(), Control(field));
+        QCOMPARE(Control(field)->accessibleName(), caption->text());
+        QCOMPARE(Control(field)->accessibleDescription(), Control(field)->toolTip());
+    }
+
+    void tabWalksTheSixFieldsInOrder()
+    {
+        const QList<QWidget*> order = {
+            Form1->EditPermutazione, Form1->MemoPassaggi, Form1->EditPermutazioneCicliDisgiunti,
+            Form1->EditParita,       Form1->EditOrdine,   Form1->EditStato};
+        Form1->EditPermutazione->setFocus();
+        for (int step = 1; step <= order.size(); ++step) {
+            QTest::keyClick(Form1->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(Form1->focusWidget(), order[step % order.size()]);
+        }
+        for (QLabel* label : Form1->findChildren<QLabel*>())
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+
+    void outputTextCanBeSelectedAndCopied()
+    {
+        Type("(1 2)");
+        Form1->MemoPassaggi->setFocus();
+        QTest::keyClick(Form1->MemoPassaggi, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Form1->MemoPassaggi, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), "1 2   >  1 2\n2 1   >  2 1");
+        QTest::keyClick(Form1->MemoPassaggi, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(Form1->MemoPassaggi, Qt::Key_Down);
+        QTest::keyClick(Form1->MemoPassaggi, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(Form1->MemoPassaggi, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), "2 1   >  2 1");
+        QTest::keyClick(Form1->EditParita, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Form1->EditParita, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), "Dispari");
+    }
+
+    void hasNoMaximiseButton()
+    {
+        const Qt::WindowFlags flags = Form1->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Image1") << "Image1" << QRect(350, 245, 187, 148);
+        QTest::newRow("EditPermutazione") << "EditPermutazione" << QRect(18, 99, 255, 28);
+        QTest::newRow("MemoPassaggi") << "MemoPassaggi" << QRect(18, 235, 311, 165);
+        QTest::newRow("EditPermutazioneCicliDisgiunti")
+            << "EditPermutazioneCicliDisgiunti" << QRect(312, 99, 216, 28);
+        QTest::newRow("EditParita") << "EditParita" << QRect(351, 162, 132, 28);
+        QTest::newRow("EditOrdine") << "EditOrdine" << QRect(351, 198, 132, 28);
+        QTest::newRow("EditStato") << "EditStato" << QRect(21, 169, 210, 28);
+    }
+
+    void layout()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, geometry);
+        QCOMPARE(Control(control)->geometry(), geometry);
+    }
+
+    // Labels size themselves to their caption, and no caption is cut.
+    void captionsStandWholeInsideTheWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("LabelTitolo") << "LabelTitolo" << QPoint(97, 0);
+        QTest::newRow("LabelAutore") << "LabelAutore" << QPoint(177, 42);
+        QTest::newRow("LabelPermutazione") << "LabelPermutazione" << QPoint(15, 69);
+        QTest::newRow("LabelPassaggi") << "LabelPassaggi" << QPoint(21, 208);
+        QTest::newRow("LabelPermutazioneCicliDisgiunti")
+            << "LabelPermutazioneCicliDisgiunti" << QPoint(309, 69);
+        QTest::newRow("LabelParita") << "LabelParita" << QPoint(297, 168);
+        QTest::newRow("LabelOrdine") << "LabelOrdine" << QPoint(297, 204);
+        QTest::newRow("LabelStato") << "LabelStato" << QPoint(18, 148);
+    }
+
+    void captionsStandWholeInsideTheWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, position);
+        QLabel* label = Form1->findChild<QLabel*>(name);
+        QCOMPARE(label->pos(), position);
+        const int captionWidth = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(label->contentsRect().width() >= captionWidth, qPrintable(label->text()));
+        QVERIFY2(label->geometry().right() < TForm1::ClientWidth, qPrintable(label->text()));
+        QVERIFY(label->geometry().bottom() < TForm1::ClientHeight);
+    }
+
+    void shrinkingBringsUpScrollBarsAndMovesNothing()
+    {
+        QCOMPARE(Form1->size(), QSize(TForm1::ClientWidth, TForm1::ClientHeight));
+        const QRect memo = Form1->MemoPassaggi->geometry();
+        auto* scrollArea = Form1->findChild<QScrollArea*>();
+        QVERIFY(!scrollArea->horizontalScrollBar()->isVisible());
+
+        Form1->resize(300, 200);
+        QTRY_VERIFY(scrollArea->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(scrollArea->verticalScrollBar()->isVisible());
+        QCOMPARE(Form1->MemoPassaggi->geometry(), memo);
+
+        Form1->resize(800, 600);
+        QTRY_VERIFY(!scrollArea->horizontalScrollBar()->isVisible());
+        QCOMPARE(Form1->MemoPassaggi->geometry(), memo);
+        QCOMPARE(Form1->MemoPassaggi->size(), QSize(311, 165));
+    }
+
+    void longStepsLinesAreNotWrapped()
+    {
+        QCOMPARE(Form1->MemoPassaggi->lineWrapMode(), QPlainTextEdit::NoWrap);
+        const QString x(30, 'X');
+        Type("(" + x + ")(a)(a)(a)");
+        QCOMPARE(Form1->MemoPassaggi->document()->blockCount(), 2);
+        QCOMPARE(Form1->MemoPassaggi->document()->firstBlock().text().size(), 316);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

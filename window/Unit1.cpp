@@ -1,0 +1,193 @@
+#include "window/Unit1.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <limits>
+#include <utility>
+
+#include "analysis/analysis.h"
+#include "window/window_fonts.h"
+
+TForm1* Form1 = nullptr;
+
+namespace
+{
+
+const QString HintPassaggi = "Passaggi intermedi per il caclolo della permutazione in cicli disgiunti";
+const QString HintCicliDisgiunti =
+    "Finestra contenente la trasformazione della permutazione sorgente in cicli disgiunti";
+const QString HintParita = "Parità della permutazione";
+const QString HintOrdine = "Ordine della permutazione";
+const QString HintStato = "Finestra di segnalazione di eventuali errori presenti nella permutazione sorgente";
+
+// A label sized to its caption. Where the caption would run past the client
+// area in the window's font, a narrower face is used so that it stays whole.
+QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, const QString& hint)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setFont(parent->font());
+    label->adjustSize();
+    if (left + label->width() > TForm1::ClientWidth) {
+        label->setFont(NarrowWindowFont());
+        label->adjustSize();
+    }
+    label->move(left, top);
+    label->setToolTip(hint);
+    return label;
+}
+
+// The light background that sets the output controls apart from the input.
+void MarkAsOutput(QWidget* control)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    control->setPalette(palette);
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry, const QString& text, const QString& hint)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setGeometry(geometry);
+    edit->setToolTip(hint);
+    return edit;
+}
+
+QLineEdit* MakeOutputEdit(QWidget* parent, const QRect& geometry, const QString& text, const QString& hint)
+{
+    QLineEdit* edit = MakeEdit(parent, geometry, text, hint);
+    edit->setReadOnly(true);
+    MarkAsOutput(edit);
+    return edit;
+}
+
+// Lets a screen reader name and describe the field, and the label's
+// mnemonic reach it.
+void Describe(QLabel* label, QWidget* field)
+{
+    label->setBuddy(field);
+    field->setAccessibleName(label->text());
+    field->setAccessibleDescription(field->toolTip());
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle("C.M.   1.9b");
+    setWindowIcon(QIcon(":/MAINICON"));
+    setFont(WindowFont());
+    move(218, 73);
+    resize(ClientWidth, ClientHeight);
+
+    // The controls keep their places in a content area of fixed size; the
+    // scroll area around it brings up scroll bars when the window is smaller.
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::Base));
+    setPalette(background);
+
+    auto* content = new QWidget;
+    content->setFixedSize(ClientWidth, ClientHeight);
+    content->setAutoFillBackground(true);
+
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidget(content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addWidget(scrollArea_);
+
+    LabelTitolo = new QLabel("Ciclomastro", content);
+    LabelTitolo->setFont(SerifFont(40));
+    LabelTitolo->adjustSize();
+    LabelTitolo->move(97, 0);
+    LabelTitolo->setToolTip("Detto anche C.M. e' il programma di cui tutti sentivano il bisogno");
+
+    LabelAutore = MakeLabel(content, "di T.Brenvi", 177, 42,
+                            "Ebbene si ancora lui. Se avete da protestare scrivete a: t.brenvi@example.org");
+    LabelPermutazione =
+        MakeLabel(content, "Permutazione sorgente", 15, 69, "Inserire qui la permutazione da studiare");
+    LabelPassaggi = MakeLabel(content, "Passaggi", 21, 208, HintPassaggi);
+    LabelPermutazioneCicliDisgiunti =
+        MakeLabel(content, "Permutazione in cicli disgiunti", 309, 69, HintCicliDisgiunti);
+    LabelParita = MakeLabel(content, "Parità", 297, 168, HintParita);
+    LabelOrdine = MakeLabel(content, "Ordine", 297, 204, HintOrdine);
+    LabelStato = MakeLabel(content, "Stato", 18, 148, HintStato);
+
+    Image1 = new QLabel(content);
+    Image1->setGeometry(350, 245, 187, 148);
+    Image1->setPixmap(QPixmap(":/picture.bmp"));
+    Image1->setScaledContents(true);  // stretched, proportions not kept
+
+    EditPermutazione = MakeEdit(content, {18, 99, 255, 28}, "",
+                                "Questa e' l'unica finestra di input del programma. "
+                                "Inserire qui la permutazione da studiare");
+    EditPermutazione->setMaxLength(std::numeric_limits<int>::max());
+
+    MemoPassaggi = new QPlainTextEdit(content);
+    MemoPassaggi->setGeometry(18, 235, 311, 165);
+    MemoPassaggi->setFont(SerifFont(12));
+    MemoPassaggi->setReadOnly(true);
+    MemoPassaggi->setTextInteractionFlags(MemoPassaggi->textInteractionFlags() |
+                                          Qt::TextSelectableByKeyboard);
+    MemoPassaggi->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoPassaggi->setTabChangesFocus(true);
+    MemoPassaggi->setToolTip(HintPassaggi);
+    MarkAsOutput(MemoPassaggi);
+
+    EditPermutazioneCicliDisgiunti = MakeOutputEdit(content, {312, 99, 216, 28}, "", HintCicliDisgiunti);
+    EditParita = MakeOutputEdit(content, {351, 162, 132, 28}, "Pari", HintParita);
+    EditOrdine = MakeOutputEdit(content, {351, 198, 132, 28}, "1", HintOrdine);
+    EditStato = MakeOutputEdit(content, {21, 169, 210, 28}, "Nessun errore", HintStato);
+
+    const std::pair<QWidget*, const char*> names[] = {
+        {LabelTitolo, "LabelTitolo"},
+        {LabelAutore, "LabelAutore"},
+        {LabelPermutazione, "LabelPermutazione"},
+        {LabelPassaggi, "LabelPassaggi"},
+        {EditPermutazione, "EditPermutazione"},
+        {MemoPassaggi, "MemoPassaggi"},
+        {LabelPermutazioneCicliDisgiunti, "LabelPermutazioneCicliDisgiunti"},
+        {EditPermutazioneCicliDisgiunti, "EditPermutazioneCicliDisgiunti"},
+        {LabelParita, "LabelParita"},
+        {EditParita, "EditParita"},
+        {LabelOrdine, "LabelOrdine"},
+        {EditOrdine, "EditOrdine"},
+        {LabelStato, "LabelStato"},
+        {EditStato, "EditStato"},
+        {Image1, "Image1"},
+    };
+    for (const auto& [control, name] : names)
+        control->setObjectName(name);
+
+    Describe(LabelPermutazione, EditPermutazione);
+    Describe(LabelPassaggi, MemoPassaggi);
+    Describe(LabelPermutazioneCicliDisgiunti, EditPermutazioneCicliDisgiunti);
+    Describe(LabelParita, EditParita);
+    Describe(LabelOrdine, EditOrdine);
+    Describe(LabelStato, EditStato);
+
+    setTabOrder(EditPermutazione, MemoPassaggi);
+    setTabOrder(MemoPassaggi, EditPermutazioneCicliDisgiunti);
+    setTabOrder(EditPermutazioneCicliDisgiunti, EditParita);
+    setTabOrder(EditParita, EditOrdine);
+    setTabOrder(EditOrdine, EditStato);
+    EditPermutazione->setFocus();
+
+    // Connected last: building the window runs no analysis.
+    connect(EditPermutazione, &QLineEdit::textChanged, this,
+            [this] { EditPermutazioneChange(EditPermutazione); });
+}
+
+void TForm1::EditPermutazioneChange(QObject* /*Sender*/)
+{
+    RunAnalysis();
+}

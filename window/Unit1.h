@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QScrollArea;
+
+// The program's one window: the input field, the four read-only result
+// fields, the steps memo, their labels and a picture. Every change of the
+// input field runs the analysis; the analysis writes back through the
+// result view defined on these controls.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    QLabel* LabelTitolo;
+    QLabel* LabelAutore;
+    QLabel* LabelPermutazione;
+    QLabel* LabelPassaggi;
+    QLineEdit* EditPermutazione;
+    QPlainTextEdit* MemoPassaggi;
+    QLabel* LabelPermutazioneCicliDisgiunti;
+    QLineEdit* EditPermutazioneCicliDisgiunti;
+    QLabel* LabelParita;
+    QLineEdit* EditParita;
+    QLabel* LabelOrdine;
+    QLineEdit* EditOrdine;
+    QLabel* LabelStato;
+    QLineEdit* EditStato;
+    QLabel* Image1;
+
+    // The size of the client area the controls are laid out in.
+    static constexpr int ClientWidth = 542;
+    static constexpr int ClientHeight = 419;
+
+public slots:
+    void EditPermutazioneChange(QObject* Sender);
+
+private:
+    QScrollArea* scrollArea_;
+};
+
+// The one window, set at start-up; the result view reaches the controls
+// through it.
+extern TForm1* Form1;

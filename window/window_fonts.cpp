@@ -1,0 +1,44 @@
+#include "window/window_fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace
+{
+
+QString FirstInstalled(const QStringList& families)
+{
+    for (const QString& family : families)
+        if (QFontDatabase::hasFamily(family))
+            return family;
+    return families.last();
+}
+
+QFont FontOf(const QStringList& families, int pixelSize)
+{
+    QFont font(FirstInstalled(families));
+    font.setPixelSize(pixelSize);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    return font;
+}
+
+}  // namespace
+
+QFont WindowFont()
+{
+    return FontOf({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, 16);
+}
+
+QFont NarrowWindowFont()
+{
+    QFont font = FontOf({"MS Sans Serif", "Liberation Sans Narrow", "DejaVu Sans"}, 16);
+    if (!font.family().contains("Narrow") && font.family() != "MS Sans Serif")
+        font.setStretch(QFont::Condensed);
+    return font;
+}
+
+QFont SerifFont(int pixelSize)
+{
+    return FontOf({"Times New Roman", "Liberation Serif", "DejaVu Serif"}, pixelSize);
+}
