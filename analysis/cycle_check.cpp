@@ -2,8 +2,7 @@
 
 #include "analysis/cycle_tables.h"
 
-namespace
-{
+namespace {
 
 // The elements of one group as a ring: Head is the node inserted last, and
 // Head->Next the one inserted first.

@@ -20,8 +20,7 @@ void AddDisjointElement(const TElement& value)
     cycle.Item(cycle.Count) = value;
 }
 
-namespace
-{
+namespace {
 
 TElement OpenCycleFromFirstSlot()
 {

@@ -5,8 +5,7 @@
 #include "analysis/cycle_tables.h"
 #include "analysis/result_view.h"
 
-namespace
-{
+namespace {
 
 bool IsSeparator(char c)
 {
@@ -23,8 +22,7 @@ bool IsElementCharacter(char c)
 
 // Splits the text into tokens: "(", ")", an element (a run of element
 // characters of any length), or the empty token at the end of the text.
-class TTokenizer
-{
+class TTokenizer {
 public:
     explicit TTokenizer(std::string_view text) : text_(text) {}
 

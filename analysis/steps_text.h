@@ -5,8 +5,7 @@
 
 // The steps of one element as they are accumulated: a length-prefixed text
 // of at most 255 characters. Whatever would pass the capacity is cut.
-class TStepsText
-{
+class TStepsText {
 public:
     static constexpr int Capacity = 255;
 

@@ -15,8 +15,7 @@
 
 TForm1* Form1 = nullptr;
 
-namespace
-{
+namespace {
 
 const QString HintPassaggi = "Passaggi intermedi per il caclolo della permutazione in cicli disgiunti";
 const QString HintCicliDisgiunti =

@@ -11,8 +11,7 @@ class QScrollArea;
 // fields, the steps memo, their labels and a picture. Every change of the
 // input field runs the analysis; the analysis writes back through the
 // result view defined on these controls.
-class TForm1 : public QWidget
-{
+class TForm1 : public QWidget {
     Q_OBJECT
 
 public:

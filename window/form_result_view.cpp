@@ -8,8 +8,7 @@
 #include "analysis/result_view.h"
 #include "window/Unit1.h"
 
-namespace
-{
+namespace {
 
 QString FromAnalysis(const std::string& text)
 {

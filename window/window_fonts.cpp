@@ -3,8 +3,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-namespace
-{
+namespace {
 
 QString FirstInstalled(const QStringList& families)
 {

@@ -6,8 +6,7 @@
 #include "analysis/analysis.h"
 #include "tests/analysis/recording_view.h"
 
-namespace
-{
+namespace {
 
 using testing::ElementsAre;
 

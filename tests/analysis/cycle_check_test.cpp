@@ -5,8 +5,7 @@
 #include "analysis/cycle_check.h"
 #include "tests/analysis/recording_view.h"
 
-namespace
-{
+namespace {
 
 using CycleCheckTest = AnalysisTest;
 

@@ -8,8 +8,7 @@
 #include "analysis/element_pool.h"
 #include "tests/analysis/recording_view.h"
 
-namespace
-{
+namespace {
 
 using Cycles = std::vector<std::vector<std::string>>;
 

@@ -7,8 +7,7 @@
 #include "analysis/element_pool.h"
 #include "tests/analysis/recording_view.h"
 
-namespace
-{
+namespace {
 
 std::vector<std::string> PoolElements()
 {

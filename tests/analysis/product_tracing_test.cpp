@@ -7,8 +7,7 @@
 #include "analysis/source_reader.h"
 #include "tests/analysis/recording_view.h"
 
-namespace
-{
+namespace {
 
 // The tables write each blank as a middle dot, so that blanks can be counted.
 std::string Blanks(std::string text)

@@ -13,8 +13,7 @@
 // Random accepted products, checked against an independent computation:
 // the groups composed right to left as maps.
 
-namespace
-{
+namespace {
 
 using Group = std::vector<std::string>;
 using Map = std::map<std::string, std::string>;

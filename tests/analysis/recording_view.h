@@ -23,8 +23,7 @@ struct TRecordingView {
 extern TRecordingView View;
 
 // Starts every test from a fresh view and empty tables.
-class AnalysisTest : public testing::Test
-{
+class AnalysisTest : public testing::Test {
 protected:
     void SetUp() override;
 

@@ -7,8 +7,7 @@
 #include "analysis/result_display.h"
 #include "tests/analysis/recording_view.h"
 
-namespace
-{
+namespace {
 
 TCycleList ListOf(const std::vector<std::vector<std::string>>& cycles)
 {

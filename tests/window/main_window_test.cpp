@@ -13,8 +13,7 @@
 #include "window/Unit1.h"
 
 // The real window, driven through its widgets as a user would.
-class MainWindowTest : public QObject
-{
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
