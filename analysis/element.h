@@ -38,16 +38,21 @@ struct TElement {
 
 static_assert(sizeof(TElement) == 32);
 
+// One of the four machine words an element is stored in. memcpy of a fixed
+// size compiles to a plain load; no library call.
+inline std::uint64_t ElementWord(const TElement& element, int index)
+{
+    std::uint64_t word;
+    std::memcpy(&word, reinterpret_cast<const char*>(&element) + 8 * index, sizeof word);
+    return word;
+}
+
 inline bool operator==(const TElement& a, const TElement& b)
 {
-    // memcpy of a fixed size compiles to plain loads; no library call. The
-    // first word holds the length and the first seven characters, and decides
-    // most comparisons of unequal elements on its own.
-    std::uint64_t wa[4];
-    std::uint64_t wb[4];
-    std::memcpy(wa, &a, sizeof wa);
-    std::memcpy(wb, &b, sizeof wb);
-    if (wa[0] != wb[0])
+    // The first word holds the length and the first seven characters, and
+    // decides most comparisons of unequal elements on its own.
+    if (ElementWord(a, 0) != ElementWord(b, 0))
         return false;
-    return ((wa[1] ^ wb[1]) | (wa[2] ^ wb[2]) | (wa[3] ^ wb[3])) == 0;
+    return ((ElementWord(a, 1) ^ ElementWord(b, 1)) | (ElementWord(a, 2) ^ ElementWord(b, 2)) |
+            (ElementWord(a, 3) ^ ElementWord(b, 3))) == 0;
 }

@@ -19,6 +19,9 @@ QFont FontOf(const QStringList& families, int pixelSize)
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
+    // Latin text needs no shaping; skipping it makes each keystroke, which
+    // relays out the input and up to 30 steps lines, several times cheaper.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
