@@ -38,19 +38,27 @@ void FreeRing(TRingNode*& head)
 }
 
 // The pair rule: any two nodes holding equal elements must be followed by
-// equal elements. Every ordered pair is tested, a node with itself included.
+// equal elements. Every ordered pair is tested, a node with itself included,
+// in ring order from Head. The nodes are listed once first, so that the
+// 900 tests of a full group do not wait on one another's loads of Next.
 bool PairRuleHolds(const TRingNode* head)
 {
-    const TRingNode* a = head;
+    const TRingNode* nodes[TCycle::Capacity];
+    int count = 0;
+    const TRingNode* node = head;
     do {
-        const TRingNode* b = head;
-        do {
+        nodes[count++] = node;
+        node = node->Next;
+    } while (node != head);
+
+    for (int i = 0; i < count; ++i) {
+        const TRingNode* a = nodes[i];
+        for (int j = 0; j < count; ++j) {
+            const TRingNode* b = nodes[j];
             if (a->Element == b->Element && !(a->Next->Element == b->Next->Element))
                 return false;
-            b = b->Next;
-        } while (b != head);
-        a = a->Next;
-    } while (a != head);
+        }
+    }
     return true;
 }
 

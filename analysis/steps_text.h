@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 // The steps of one element as they are accumulated: a length-prefixed text
@@ -14,8 +15,8 @@ public:
         const std::size_t room = Capacity - length_;
         if (text.size() > room)
             text = text.substr(0, room);
-        for (char c : text)
-            chars_[length_++] = c;
+        std::memcpy(chars_ + length_, text.data(), text.size());
+        length_ = static_cast<std::uint8_t>(length_ + text.size());
     }
 
     std::string_view Text() const { return {chars_, length_}; }
