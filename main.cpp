@@ -1,12 +1,12 @@
 #include <QApplication>
-#include <QIcon>
 
 #include "window/Unit1.h"
+#include "window/program_icon.h"
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    application.setWindowIcon(QIcon(":/MAINICON"));
+    application.setWindowIcon(ProgramIcon());
 
     TForm1 form;
     Form1 = &form;

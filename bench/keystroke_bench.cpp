@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "bench/largest_input.h"
+#include "bench/bench_inputs.h"
 #include "window/Unit1.h"
 
 class KeystrokeBench : public QObject {
@@ -56,7 +56,8 @@ private slots:
     {
         const QString text = QString::fromStdString(LargestAcceptedInput());
         Paste(text.chopped(1));
-        QBENCHMARK {
+        QBENCHMARK
+        {
             TypeAndDelete(')');
         }
         QCOMPARE(Form1->EditStato->text(), "Manca una parentesi chiusa");
@@ -67,7 +68,8 @@ private slots:
     {
         const QString text = QString::fromStdString(LargestAcceptedInput());
         Paste(text.chopped(1));
-        QBENCHMARK {
+        QBENCHMARK
+        {
             TypeAndDelete('x');
         }
         QCOMPARE(Form1->EditStato->text(), "Manca una parentesi chiusa");
@@ -80,7 +82,8 @@ private slots:
         while (text.size() < (1 << 20))
             text += "(a b)";
         Paste(text);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             TypeAndDelete('x');
         }
         QCOMPARE(Form1->EditStato->text(), "Troppe permutazioni");

@@ -1,6 +1,5 @@
 #include "window/Unit1.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "analysis/analysis.h"
+#include "window/program_icon.h"
 #include "window/window_fonts.h"
 
 TForm1* Form1 = nullptr;
@@ -80,7 +80,7 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle("C.M.   1.9b");
-    setWindowIcon(QIcon(":/MAINICON"));
+    setWindowIcon(ProgramIcon());
     setFont(WindowFont());
     move(218, 73);
     resize(ClientWidth, ClientHeight);

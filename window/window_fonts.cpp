@@ -5,10 +5,15 @@
 
 namespace {
 
+// Looks the families up in the list of installed ones, read once: asking
+// QFontDatabase::hasFamily about a family that is not installed makes it
+// resolve aliases through fontconfig, which costs more than the rest of the
+// start-up together.
 QString FirstInstalled(const QStringList& families)
 {
+    static const QStringList installed = QFontDatabase::families();
     for (const QString& family : families)
-        if (QFontDatabase::hasFamily(family))
+        if (installed.contains(family, Qt::CaseInsensitive))
             return family;
     return families.last();
 }

@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""Draws the window's picture and the program icon as BMP files.
+"""Draws the window's picture and the program icon.
 
 picture.bmp  300 x 253, 24 bits per pixel, uncompressed: the permutation
              (1 2 3)(4 5)(6) as arrows between six points on a circle.
 mainicon.bmp 32 x 32, 16 colours: three points joined by a cycle of arrows.
+../../packaging/icons/ciclomastro-32.png and ciclomastro-256.png: the same
+             icon for the desktop's menus, at 32 and 256 pixels.
 
 Run it from any folder; it writes beside itself. Only the standard library.
 """
 import math
 import os
 import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -118,17 +121,44 @@ def draw_picture():
     write_bmp24(os.path.join(HERE, 'picture.bmp'), canvas)
 
 
-def draw_icon():
-    canvas = Canvas(32, 32, (255, 255, 255))
-    points = [(16, 5), (27, 24), (5, 24)]
+def write_png(path, canvas, transparent):
+    """An RGBA PNG in which the colour transparent is left see-through."""
+    raw = bytearray()
+    for row in canvas.pixels:
+        raw.append(0)
+        for colour in row:
+            raw += bytes(colour) + (b'\x00' if colour == transparent else b'\xff')
+
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+
+    header = struct.pack('>IIBBBBB', canvas.width, canvas.height, 8, 6, 0, 0, 0)
+    with open(path, 'wb') as out:
+        out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
+                  chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + chunk(b'IEND', b''))
+
+
+def draw_icon(size):
+    """Three points joined by a cycle of arrows, drawn for size pixels."""
+    scale = size / 32
+    canvas = Canvas(size, size, (255, 255, 255))
+    points = [(16 * scale, 5 * scale), (27 * scale, 24 * scale), (5 * scale, 24 * scale)]
     for a, b in ((0, 1), (1, 2), (2, 0)):
-        start, end = shorten(points[a], points[b], 5)
-        canvas.arrow(*start, *end, 2, 5, (0, 0, 128))
+        start, end = shorten(points[a], points[b], 5 * scale)
+        canvas.arrow(*start, *end, 2 * scale, 5 * scale, (0, 0, 128))
     for x, y in points:
-        canvas.dot(x, y, 3.5, (255, 0, 0))
-    write_bmp4(os.path.join(HERE, 'mainicon.bmp'), canvas)
+        canvas.dot(x, y, 3.5 * scale, (255, 0, 0))
+    return canvas
+
+
+def draw_icons():
+    write_bmp4(os.path.join(HERE, 'mainicon.bmp'), draw_icon(32))
+    icons = os.path.join(HERE, '..', '..', 'packaging', 'icons')
+    os.makedirs(icons, exist_ok=True)
+    for size in (32, 256):
+        write_png(os.path.join(icons, f'ciclomastro-{size}.png'), draw_icon(size), (255, 255, 255))
 
 
 if __name__ == '__main__':
     draw_picture()
-    draw_icon()
+    draw_icons()

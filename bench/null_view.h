@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+#include "analysis/result_view.h"
+
+// The text GetSourceText gives.
+extern std::string NullViewInput;
