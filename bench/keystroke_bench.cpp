@@ -12,20 +12,14 @@
 #include <memory>
 
 #include "bench/bench_inputs.h"
+#include "tests/window/shown_form.h"
 #include "window/Unit1.h"
 
 class KeystrokeBench : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
-
-    static void Paste(const QString& text)
-    {
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(Form1->EditPermutazione, Qt::Key_V, Qt::ControlModifier);
-        QCoreApplication::processEvents();
-    }
+    TShownForm form_;
 
     static void TypeAndDelete(char character)
     {
@@ -36,26 +30,15 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        form_ = std::make_unique<TForm1>();
-        Form1 = form_.get();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-
-    void cleanup()
-    {
-        Form1 = nullptr;
-        form_.reset();
-    }
+    void init() { QVERIFY(form_.Show()); }
+    void cleanup() { form_.Close(); }
 
     // The last ")" of the largest accepted text, and deleting it again: one
     // accepted and one refused run.
     void largestAcceptedTypeAndDelete()
     {
         const QString text = QString::fromStdString(LargestAcceptedInput());
-        Paste(text.chopped(1));
+        PasteIntoInput(text.chopped(1));
         QBENCHMARK
         {
             TypeAndDelete(')');
@@ -67,7 +50,7 @@ private slots:
     void largestRefusedTypeAndDelete()
     {
         const QString text = QString::fromStdString(LargestAcceptedInput());
-        Paste(text.chopped(1));
+        PasteIntoInput(text.chopped(1));
         QBENCHMARK
         {
             TypeAndDelete('x');
@@ -81,7 +64,7 @@ private slots:
         QString text;
         while (text.size() < (1 << 20))
             text += "(a b)";
-        Paste(text);
+        PasteIntoInput(text);
         QBENCHMARK
         {
             TypeAndDelete('x');

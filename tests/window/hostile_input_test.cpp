@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "tests/window/shown_form.h"
 #include "window/Unit1.h"
 
 // Texts no one would type, pasted into the real window: the field keeps
@@ -15,13 +16,7 @@ class HostileInputTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
-
-    static void Paste(const QString& text)
-    {
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(Form1->EditPermutazione, Qt::Key_V, Qt::ControlModifier);
-    }
+    TShownForm form_;
 
     static QString Repeat(const QString& piece, int times)
     {
@@ -33,19 +28,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        form_ = std::make_unique<TForm1>();
-        Form1 = form_.get();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-
-    void cleanup()
-    {
-        Form1 = nullptr;
-        form_.reset();
-    }
+    void init() { QVERIFY(form_.Show()); }
+    void cleanup() { form_.Close(); }
 
     void pastedTexts_data()
     {
@@ -81,7 +65,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, status);
-        Paste(text);
+        PasteIntoInput(text);
         QCOMPARE(Form1->EditPermutazione->text(), text);
         QCOMPARE(Form1->EditStato->text(), status);
 
@@ -100,7 +84,7 @@ private slots:
         for (int code = 1; code <= 255; ++code) {
             const QString character(QChar{code});
             Form1->EditPermutazione->clear();
-            Paste("(" + character + " ζ)");
+            PasteIntoInput("(" + character + " ζ)");
             QCOMPARE(Form1->EditPermutazione->text(), "(" + character + " ζ)");
             if (code == '(') {
                 QCOMPARE(Form1->EditStato->text(), "Esiste una parentesi nidificata");

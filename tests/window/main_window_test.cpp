@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "tests/window/shown_form.h"
 #include "window/Unit1.h"
 
 // The real window, driven through its widgets as a user would.
@@ -17,7 +18,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    TShownForm form_;
 
     // Types text key by key; a character without a key of its own arrives
     // as the text of an unnamed key, as an input method delivers it.
@@ -54,19 +55,8 @@ private:
     static QString Results() { return Shown().section(" | ", 1); }
 
 private slots:
-    void init()
-    {
-        form_ = std::make_unique<TForm1>();
-        Form1 = form_.get();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-
-    void cleanup()
-    {
-        Form1 = nullptr;
-        form_.reset();
-    }
+    void init() { QVERIFY(form_.Show()); }
+    void cleanup() { form_.Close(); }
 
     void startsEmptyWithTheFocusInTheInputField()
     {
@@ -177,8 +167,7 @@ private slots:
 
     void pasteAndUndoRunTheAnalysis()
     {
-        QGuiApplication::clipboard()->setText("(a b c)");
-        QTest::keyClick(Form1->EditPermutazione, Qt::Key_V, Qt::ControlModifier);
+        PasteIntoInput("(a b c)");
         QCOMPARE(Form1->EditPermutazione->text(), "(a b c)");
         QCOMPARE(Form1->EditPermutazioneCicliDisgiunti->text(), "(a b c) ");
         QTest::keyClick(Form1->EditPermutazione, Qt::Key_Z, Qt::ControlModifier);
@@ -189,8 +178,7 @@ private slots:
     void aLongPasteIsKeptWhole()
     {
         const QString text = "(" + QString(40000, 'x') + ")";
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(Form1->EditPermutazione, Qt::Key_V, Qt::ControlModifier);
+        PasteIntoInput(text);
         QCOMPARE(Form1->EditPermutazione->text(), text);
         QCOMPARE(Form1->EditStato->text(), "Gli elementi sono troppo lunghi");
     }

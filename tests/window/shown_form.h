@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+#include "window/Unit1.h"
+
+// A fresh window for each test function, shown and set as Form1, as the
+// program's start-up does; closed again afterwards.
+class TShownForm {
+public:
+    bool Show()
+    {
+        form_ = std::make_unique<TForm1>();
+        Form1 = form_.get();
+        form_->show();
+        return QTest::qWaitForWindowExposed(form_.get());
+    }
+
+    void Close()
+    {
+        Form1 = nullptr;
+        form_.reset();
+    }
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+// Pastes text into the input field from the clipboard, as a user would.
+inline void PasteIntoInput(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(Form1->EditPermutazione, Qt::Key_V, Qt::ControlModifier);
+}
