@@ -113,8 +113,18 @@ def draw_picture():
     for a, b in ((3, 4), (4, 3)):  # the transposition, as two bent arrows
         start, end = shorten(points[a], points[b], 16)
         canvas.arc_arrow(centre, start, end, 18 if a == 3 else -18, 4, 14, red)
-    fx, fy = points[5]  # the fixed point, with a loop onto itself
-    canvas.arc_arrow(centre, (fx - 10, fy - 12), (fx + 4, fy - 15), 40, 4, 12, green)
+    # The fixed point, with a loop that leaves it and comes back to it.
+    fx, fy = points[5]
+    ox, oy = fx - centre[0], fy - centre[1]
+    length = math.hypot(ox, oy)
+    lx, ly = fx + ox / length * 24, fy + oy / length * 24
+    loop = [(lx + 14 * math.cos(math.radians(a)), ly + 14 * math.sin(math.radians(a))) for a in range(0, 361, 6)]
+    for (ax, ay), (bx, by) in zip(loop, loop[1:]):
+        canvas.line(ax, ay, bx, by, 4, green)
+    # The arrowhead where the loop meets the point again.
+    tangent = math.atan2(fy - ly, fx - lx) + math.radians(75)
+    hx, hy = lx + 14 * math.cos(tangent), ly + 14 * math.sin(tangent)
+    canvas.arrow(hx + 8 * math.cos(tangent + 1.6), hy + 8 * math.sin(tangent + 1.6), hx, hy, 4, 12, green)
     for x, y in points:
         canvas.dot(x, y, 11, ink)
         canvas.dot(x, y, 7, (255, 255, 255))
