@@ -39,21 +39,27 @@ void FreeRing(TRingNode*& head)
 
 // The pair rule: any two nodes holding equal elements must be followed by
 // equal elements. Every ordered pair is tested, a node with itself included,
-// in ring order from Head. The nodes are listed once first, so that the
-// 900 tests of a full group do not wait on one another's loads of Next.
+// in ring order from Head. The nodes and the first word of each element are
+// listed once first: the 900 tests of a full group then read one array
+// instead of following Next, and most end at the first word.
 bool PairRuleHolds(const TRingNode* head)
 {
     const TRingNode* nodes[TCycle::Capacity];
+    std::uint64_t firstWords[TCycle::Capacity];
     int count = 0;
     const TRingNode* node = head;
     do {
-        nodes[count++] = node;
+        nodes[count] = node;
+        firstWords[count] = ElementWord(node->Element, 0);
+        ++count;
         node = node->Next;
     } while (node != head);
 
     for (int i = 0; i < count; ++i) {
         const TRingNode* a = nodes[i];
         for (int j = 0; j < count; ++j) {
+            if (firstWords[j] != firstWords[i])
+                continue;  // unequal elements
             const TRingNode* b = nodes[j];
             if (a->Element == b->Element && !(a->Next->Element == b->Next->Element))
                 return false;

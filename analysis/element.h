@@ -20,14 +20,18 @@ struct TElement {
 
     TElement() = default;
 
-    // The storing rule: every value reaches a TElement through here.
-    TElement(std::string_view value)
+    TElement(std::string_view value) { Assign(value); }
+
+    // The storing rule: every value reaches a TElement through here. Storing
+    // in place, into a table's slot, spares copying a freshly written
+    // element, which the processor could only read back after a stall.
+    void Assign(std::string_view value)
     {
         if (value.size() > Capacity)
             value = value.substr(0, Capacity);
+        *this = TElement();
         Length = static_cast<std::uint8_t>(value.size());
-        for (std::size_t i = 0; i < value.size(); ++i)
-            Chars[i] = value[i];
+        std::memcpy(Chars, value.data(), value.size());
     }
 
     TElement(const std::string& value) : TElement(std::string_view(value)) {}

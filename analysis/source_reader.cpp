@@ -60,13 +60,13 @@ bool OpenSourceCycle()
     return true;
 }
 
-bool AddSourceElement(const TElement& value)
+bool AddSourceElement(std::string_view value)
 {
     TCycle& cycle = Source.Cycle(Source.Count);
     if (cycle.Count >= TCycle::Capacity)
         return false;
     ++cycle.Count;
-    cycle.Item(cycle.Count) = value;
+    cycle.Item(cycle.Count).Assign(value);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "analysis/element.h"
 
@@ -12,5 +13,6 @@ bool ParseSource(const std::string& text);
 // Adds an empty cycle to Source; false when Source is full.
 bool OpenSourceCycle();
 
-// Appends value to the last cycle of Source; false when that cycle is full.
-bool AddSourceElement(const TElement& value);
+// Appends value to the last cycle of Source, cut to an element's 30
+// characters; false when that cycle is full.
+bool AddSourceElement(std::string_view value);
