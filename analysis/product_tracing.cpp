@@ -11,20 +11,20 @@
 
 TTraceHit TraceThrough(std::int32_t start, const TElement& x, TStepsText& steps)
 {
-    steps.Append(x.Text());
-    steps.Append(" ");
+    steps.AppendElement(x);
+    steps.AppendBlanks(1);
     for (std::int32_t i = start; i >= 1; --i) {
         const std::int32_t position = FindElement(Source.Cycle(i), x);
         if (position != 0) {
-            steps.Append(ImageInCycle(i, position).Text());
-            steps.Append("   ");
+            steps.AppendElement(ImageInCycle(i, position));
+            steps.AppendBlanks(3);
             return {i, position};
         }
-        steps.Append(x.Text());
-        steps.Append("   ");
+        steps.AppendElement(x);
+        steps.AppendBlanks(3);
         if (i != 1) {
-            steps.Append(x.Text());
-            steps.Append(" ");
+            steps.AppendElement(x);
+            steps.AppendBlanks(1);
         }
     }
     return {0, 0};
