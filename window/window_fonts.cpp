@@ -39,9 +39,9 @@ QFont WindowFont()
 
 QFont NarrowWindowFont()
 {
-    QFont font = FontOf({"MS Sans Serif", "Liberation Sans Narrow", "DejaVu Sans"}, 16);
-    if (!font.family().contains("Narrow") && font.family() != "MS Sans Serif")
-        font.setStretch(QFont::Condensed);
+    QFont font = FontOf({"Liberation Sans Narrow", "DejaVu Sans"}, 16);
+    if (!font.family().contains("Narrow"))
+        font.setStretch(QFont::Condensed);  // no narrow face: condense the regular one
     return font;
 }
 
