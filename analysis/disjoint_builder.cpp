@@ -1,53 +1,52 @@
 #include "analysis/disjoint_builder.h"
 
-#include "analysis/cycle_tables.h"
 #include "analysis/element_pool.h"
 #include "analysis/product_tracing.h"
 
 // Pool holds at most 30 distinct elements, so Disjoint never needs more than
 // 30 cycles or 30 elements in one cycle: no bound checks here.
 
-void OpenDisjointCycle()
+namespace {
+
+void OpenDisjointCycle(TCycleList& Disjoint)
 {
     ++Disjoint.Count;
     Disjoint.Cycle(Disjoint.Count).Count = 0;
 }
 
-void AddDisjointElement(const TElement& value)
+void AddDisjointElement(TCycleList& Disjoint, const TElement& value)
 {
     TCycle& cycle = Disjoint.Cycle(Disjoint.Count);
     ++cycle.Count;
     cycle.Item(cycle.Count) = value;
 }
 
-namespace {
-
-TElement OpenCycleFromFirstSlot()
-{
-    OpenDisjointCycle();
-    AddDisjointElement(Pool.Item(1));
-    const TElement image = TraceElement(Pool.Item(1));
-    PoolRemoveAt(1);
-    return image;
-}
-
 }  // namespace
 
-void BuildDisjointCycles()
+void BuildDisjointCycles(ResultView& view, const TCycleList& Source, TCycle& Pool, TCycleList& Disjoint)
 {
+    // Opens a cycle from Pool's first slot; gives that element's image.
+    const auto openCycleFromFirstSlot = [&] {
+        OpenDisjointCycle(Disjoint);
+        AddDisjointElement(Disjoint, Pool.Item(1));
+        const TElement image = TraceElement(view, Source, Pool.Item(1));
+        PoolRemoveAt(Pool, 1);
+        return image;
+    };
+
     Disjoint.Count = 0;
     if (Pool.Count < 1)
         return;
-    TElement current = OpenCycleFromFirstSlot();
+    TElement current = openCycleFromFirstSlot();
     // The image computed last is never compared: it closes the last cycle,
     // since the product maps the pool's elements one-to-one.
     while (Pool.Count > 0) {
         if (current == Disjoint.Cycle(Disjoint.Count).Item(1)) {
-            current = OpenCycleFromFirstSlot();
+            current = openCycleFromFirstSlot();
         } else {
-            PoolRemove(current);
-            AddDisjointElement(current);
-            current = TraceElement(current);
+            PoolRemove(Pool, current);
+            AddDisjointElement(Disjoint, current);
+            current = TraceElement(view, Source, current);
         }
     }
 }

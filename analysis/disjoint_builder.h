@@ -1,14 +1,10 @@
 #pragma once
 
-#include "analysis/element.h"
+#include "analysis/cycle_tables.h"
+#include "analysis/result_view.h"
 
 // Empties Pool into Disjoint, cycle by cycle. Each cycle starts with the
 // element in Pool's first slot when it is opened and follows the product
-// from there; every element gets its steps line, in the order placed.
-void BuildDisjointCycles();
-
-// Adds an empty cycle to Disjoint.
-void OpenDisjointCycle();
-
-// Appends value to the last cycle of Disjoint.
-void AddDisjointElement(const TElement& value);
+// in Source from there; every element gets its steps line on the view, in
+// the order placed. Pool must hold the distinct elements of Source.
+void BuildDisjointCycles(ResultView& view, const TCycleList& Source, TCycle& Pool, TCycleList& Disjoint);

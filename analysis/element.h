@@ -11,12 +11,16 @@
 // The positions behind the value are always zero, so two elements can be
 // compared as four machine words: equal words mean equal lengths and equal
 // characters, byte by byte and case-sensitive.
+//
+// A default-initialised element is left unwritten, like an int, so that
+// the tables of a run cost nothing until a slot is filled; TElement() and
+// TElement{} are the empty element.
 struct TElement {
     static constexpr int Capacity = 30;
 
-    std::uint8_t Length = 0;
-    char Chars[Capacity] = {};
-    std::uint8_t Unused = 0;  // rounds the element up to four machine words
+    std::uint8_t Length;
+    char Chars[Capacity];
+    std::uint8_t Unused;  // rounds the element up to four machine words
 
     TElement() = default;
 

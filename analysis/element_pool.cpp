@@ -2,9 +2,7 @@
 
 #include <cstdlib>
 
-#include "analysis/cycle_tables.h"
-
-bool CollectElements()
+bool CollectElements(const TCycleList& Source, TCycle& Pool)
 {
     Pool.Count = 0;
     for (std::int32_t k = 1; k <= Source.Count; ++k) {
@@ -26,7 +24,7 @@ bool CollectElements()
 // no accepted input reaches them. They end the program with a failure status
 // and no message.
 
-void PoolRemoveAt(std::int32_t index)
+void PoolRemoveAt(TCycle& Pool, std::int32_t index)
 {
     if (index <= 0)
         std::abort();
@@ -34,10 +32,10 @@ void PoolRemoveAt(std::int32_t index)
     --Pool.Count;
 }
 
-void PoolRemove(const TElement& value)
+void PoolRemove(TCycle& Pool, const TElement& value)
 {
     const std::int32_t index = FindElement(Pool, value);
     if (index == 0)
         std::abort();
-    PoolRemoveAt(index);
+    PoolRemoveAt(Pool, index);
 }

@@ -1,7 +1,5 @@
 #include "analysis/result_display.h"
 
-#include "analysis/result_view.h"
-
 std::string CycleText(const TCycle& cycle)
 {
     const std::int32_t n = cycle.Count;
@@ -12,8 +10,6 @@ std::string CycleText(const TCycle& cycle)
     }
     text.append(cycle.Item(n).Text());
     text.push_back(')');
-    if (n % 2 == 0)
-        EvenParity = !EvenParity;
     return text;
 }
 
@@ -28,19 +24,22 @@ std::int32_t Lcm(std::int32_t a, std::int32_t b)
     return a * b / Gcd(a, b);
 }
 
-void ShowResults(const TCycleList& list)
+TResultSummary ShowResults(ResultView& view, const TCycleList& list)
 {
-    EvenParity = true;
+    TResultSummary summary{true, 1};
     std::string disjointText;
     for (std::int32_t i = 1; i <= list.Count; ++i) {
-        disjointText.append(CycleText(list.Cycle(i)));
+        const TCycle& cycle = list.Cycle(i);
+        disjointText.append(CycleText(cycle));
         disjointText.push_back(' ');
+        if (cycle.Count % 2 == 0)
+            summary.EvenParity = !summary.EvenParity;
     }
-    SetDisjointText(disjointText);
-    SetParityText(EvenParity ? "Pari" : "Dispari");
+    view.SetDisjointText(disjointText);
+    view.SetParityText(summary.EvenParity ? "Pari" : "Dispari");
 
-    std::int32_t order = 1;
     for (std::int32_t i = 1; i <= list.Count; ++i)
-        order = Lcm(order, list.Cycle(i).Count);
-    SetOrderText(std::to_string(order));
+        summary.Order = Lcm(summary.Order, list.Cycle(i).Count);
+    view.SetOrderText(std::to_string(summary.Order));
+    return summary;
 }

@@ -4,13 +4,21 @@
 #include <string>
 
 #include "analysis/cycle_tables.h"
+#include "analysis/result_view.h"
 
-// Writes the disjoint-cycle text, the parity ("Pari"/"Dispari") and the
-// order (lcm of the cycle lengths) of list, in that order.
-void ShowResults(const TCycleList& list);
+// What the display step computes besides the texts it writes.
+struct TResultSummary {
+    bool EvenParity;     // true when the number of even-length cycles is even
+    std::int32_t Order;  // the least common multiple of the cycle lengths
+};
 
-// "(a b c)" for a cycle of at least one element; inverts EvenParity when the
-// cycle's length is even.
+// Writes the disjoint-cycle text ("(a b c) (d) ", every cycle followed by a
+// blank), the parity ("Pari"/"Dispari") and the order of list to the view,
+// in that order, and gives the parity and the order. Every cycle of list
+// holds at least one element.
+TResultSummary ShowResults(ResultView& view, const TCycleList& list);
+
+// "(a b c)" for a cycle of at least one element.
 std::string CycleText(const TCycle& cycle);
 
 // For a and b of at least 1. The lengths add up to at most 30, so the

@@ -1,9 +1,9 @@
 #include "analysis/source_reader.h"
 
+#include <string>
 #include <string_view>
 
-#include "analysis/cycle_tables.h"
-#include "analysis/result_view.h"
+#include "analysis/messages.h"
 
 namespace {
 
@@ -43,15 +43,14 @@ private:
     std::size_t position_ = 0;
 };
 
-bool Refuse(const char* message)
+bool Refuse(ResultView& view, std::string_view message)
 {
-    SetStatus(message);
+    view.SetStatus(std::string(message));
     return false;
 }
 
-}  // namespace
-
-bool OpenSourceCycle()
+// Adds an empty cycle to Source; false when Source is full.
+bool OpenSourceCycle(TCycleList& Source)
 {
     if (Source.Count >= TCycleList::Capacity)
         return false;
@@ -60,7 +59,9 @@ bool OpenSourceCycle()
     return true;
 }
 
-bool AddSourceElement(std::string_view value)
+// Appends value to the last cycle of Source, cut to an element's 30
+// characters; false when that cycle is full.
+bool AddSourceElement(TCycleList& Source, std::string_view value)
 {
     TCycle& cycle = Source.Cycle(Source.Count);
     if (cycle.Count >= TCycle::Capacity)
@@ -70,7 +71,9 @@ bool AddSourceElement(std::string_view value)
     return true;
 }
 
-bool ParseSource(const std::string& text)
+}  // namespace
+
+bool ParseSource(ResultView& view, std::string_view text, TCycleList& Source)
 {
     TTokenizer tokenizer(text);
     bool insideGroup = false;
@@ -80,23 +83,23 @@ bool ParseSource(const std::string& text)
             if (token.empty())
                 return true;
             if (token != "(")
-                return Refuse("Manca una parentesi aperta");
-            if (!OpenSourceCycle())
-                return Refuse("Troppe permutazioni");
+                return Refuse(view, Messages::MissingOpening);
+            if (!OpenSourceCycle(Source))
+                return Refuse(view, Messages::TooManyGroups);
             insideGroup = true;
         } else if (token.empty()) {
-            return Refuse("Manca una parentesi chiusa");
+            return Refuse(view, Messages::MissingClosing);
         } else if (token == "(") {
-            return Refuse("Esiste una parentesi nidificata");
+            return Refuse(view, Messages::NestedGroup);
         } else if (token == ")") {
             insideGroup = false;
         } else {
             // The count is tested before the length: a 31st element is
             // refused for the count whatever its length.
-            if (!AddSourceElement(token))
-                return Refuse("Una o piu' permutazioni contiene troppi elementi");
+            if (!AddSourceElement(Source, token))
+                return Refuse(view, Messages::TooManyElements);
             if (token.size() > TElement::Capacity)
-                return Refuse("Gli elementi sono troppo lunghi");
+                return Refuse(view, Messages::ElementTooLong);
         }
     }
 }

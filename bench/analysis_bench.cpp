@@ -13,9 +13,9 @@ namespace {
 
 void Analyse(benchmark::State& state, const std::string& text)
 {
-    NullViewInput = text;
+    NullView view(text);
     for (auto _ : state)
-        RunAnalysis();
+        benchmark::DoNotOptimize(RunAnalysis(view));
 }
 
 BENCHMARK_CAPTURE(Analyse, two_transpositions, TwoTranspositionsInput());

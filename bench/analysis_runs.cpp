@@ -28,9 +28,9 @@ int main(int argc, char* argv[])
     };
     for (const auto& text : texts) {
         if (std::strcmp(argv[1], text.name) == 0) {
-            NullViewInput = text.text();
+            NullView view(text.text());
             for (int run = std::atoi(argv[2]); run > 0; --run)
-                RunAnalysis();
+                RunAnalysis(view);
             return 0;
         }
     }

@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "analysis/analysis.h"
+#include "version.h"
+#include "window/form_result_view.h"
 #include "window/program_icon.h"
 #include "window/window_fonts.h"
 
@@ -79,7 +81,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle("C.M.   1.9b");
+    setWindowTitle("C.M.   " CICLOMASTRO_VERSION);
     setWindowIcon(ProgramIcon());
     setFont(WindowFont());
     move(218, 73);
@@ -181,12 +183,18 @@ TForm1::TForm1(QWidget* parent)
     setTabOrder(EditOrdine, EditStato);
     EditPermutazione->setFocus();
 
+    resultView_ =
+        std::make_unique<FormResultView>(*EditPermutazione, *EditStato, *EditPermutazioneCicliDisgiunti,
+                                         *EditParita, *EditOrdine, *MemoPassaggi);
+
     // Connected last: building the window runs no analysis.
     connect(EditPermutazione, &QLineEdit::textChanged, this,
             [this] { EditPermutazioneChange(EditPermutazione); });
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::EditPermutazioneChange(QObject* /*Sender*/)
 {
-    RunAnalysis();
+    RunAnalysis(*resultView_);
 }

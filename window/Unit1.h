@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
+class FormResultView;
 
 // The program's one window: the input field, the four read-only result
 // fields, the steps memo, their labels and a picture. Every change of the
@@ -16,6 +18,7 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     QLabel* LabelTitolo;
     QLabel* LabelAutore;
@@ -42,8 +45,9 @@ public slots:
 
 private:
     QScrollArea* scrollArea_;
+    std::unique_ptr<FormResultView> resultView_;  // the analysis's view on these controls
 };
 
-// The one window, set at start-up; the result view reaches the controls
-// through it.
+// The program's main window, set at start-up. Nothing in the window reaches
+// its controls through it: each TForm1 runs the analysis on its own view.
 extern TForm1* Form1;

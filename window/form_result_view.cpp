@@ -1,12 +1,8 @@
-// The analysis's result view, carried out on the controls of Form1. Texts
-// cross as UTF-8: the analysis counts and compares bytes.
+#include "window/form_result_view.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
-
-#include "analysis/result_view.h"
-#include "window/Unit1.h"
 
 namespace {
 
@@ -17,37 +13,43 @@ QString FromAnalysis(const std::string& text)
 
 }  // namespace
 
-std::string GetSourceText()
+FormResultView::FormResultView(QLineEdit& input, QLineEdit& status, QLineEdit& disjoint, QLineEdit& parity,
+                               QLineEdit& order, QPlainTextEdit& steps)
+    : input_(input), status_(status), disjoint_(disjoint), parity_(parity), order_(order), steps_(steps)
 {
-    return Form1->EditPermutazione->text().toUtf8().toStdString();
 }
 
-void SetStatus(const std::string& text)
+std::string FormResultView::GetSourceText()
 {
-    Form1->EditStato->setText(FromAnalysis(text));
+    return input_.text().toUtf8().toStdString();
 }
 
-void SetDisjointText(const std::string& text)
+void FormResultView::SetStatus(const std::string& text)
 {
-    Form1->EditPermutazioneCicliDisgiunti->setText(FromAnalysis(text));
+    status_.setText(FromAnalysis(text));
 }
 
-void SetParityText(const std::string& text)
+void FormResultView::SetDisjointText(const std::string& text)
 {
-    Form1->EditParita->setText(FromAnalysis(text));
+    disjoint_.setText(FromAnalysis(text));
 }
 
-void SetOrderText(const std::string& text)
+void FormResultView::SetParityText(const std::string& text)
 {
-    Form1->EditOrdine->setText(FromAnalysis(text));
+    parity_.setText(FromAnalysis(text));
 }
 
-void ClearSteps()
+void FormResultView::SetOrderText(const std::string& text)
 {
-    Form1->MemoPassaggi->clear();
+    order_.setText(FromAnalysis(text));
 }
 
-void AddStepLine(const std::string& line)
+void FormResultView::ClearSteps()
 {
-    Form1->MemoPassaggi->appendPlainText(FromAnalysis(line));
+    steps_.clear();
+}
+
+void FormResultView::AddStepLine(const std::string& line)
+{
+    steps_.appendPlainText(FromAnalysis(line));
 }

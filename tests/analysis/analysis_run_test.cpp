@@ -25,9 +25,9 @@ struct TResults {
     bool operator==(const TResults&) const = default;
 };
 
-TResults Shown()
+TResults Shown(const TRecordingView& view)
 {
-    return {View.Steps, View.DisjointText, View.ParityText, View.OrderText};
+    return {view.Steps, view.DisjointText, view.ParityText, view.OrderText};
 }
 
 using AnalysisRunTest = AnalysisTest;
@@ -67,13 +67,13 @@ TEST_F(AnalysisRunTest, ARefusedRunWritesOnlyTheStatus)
         {"(" + Numbers(1, 30) + ")(31 32 31)", "Una delle permutazioni e' scorretta"},
     };
     Run("(a b)");
-    const TResults before = Shown();
+    const TResults before = Shown(View);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Run(c.text);
         EXPECT_THAT(View.Calls,
                     ElementsAre("SetStatus: Nessun errore", "GetSourceText", "SetStatus: " + c.message));
-        EXPECT_EQ(Shown(), before);
+        EXPECT_EQ(Shown(View), before);
     }
 }
 
@@ -87,27 +87,27 @@ TEST_F(AnalysisRunTest, ThirtyDistinctElementsAreAccepted)
 
 TEST_F(AnalysisRunTest, TypingFollowsEveryKeystroke)
 {
-    const TResults atStart = Shown();
+    const TResults atStart = Shown(View);
     for (const std::string text : {"(", "(1", "(1 ", "(1 2"}) {
         Run(text);
         EXPECT_EQ(View.Status, "Manca una parentesi chiusa");
-        EXPECT_EQ(Shown(), atStart);
+        EXPECT_EQ(Shown(View), atStart);
     }
     Run("(1 2)");
     EXPECT_EQ(View.Status, "Nessun errore");
-    EXPECT_EQ(Shown(), (TResults{{"1 2   >  1 2", "2 1   >  2 1"}, "(1 2) ", "Dispari", "2"}));
+    EXPECT_EQ(Shown(View), (TResults{{"1 2   >  1 2", "2 1   >  2 1"}, "(1 2) ", "Dispari", "2"}));
 }
 
 TEST_F(AnalysisRunTest, DeletingAndRetypingAParenthesisRestoresTheResults)
 {
     Run("(1 2)(2 3)");
-    const TResults accepted = Shown();
+    const TResults accepted = Shown(View);
     Run("(1 2)(2 3");
     EXPECT_EQ(View.Status, "Manca una parentesi chiusa");
-    EXPECT_EQ(Shown(), accepted);
+    EXPECT_EQ(Shown(View), accepted);
     Run("(1 2)(2 3)");
     EXPECT_EQ(View.Status, "Nessun errore");
-    EXPECT_EQ(Shown(), accepted);
+    EXPECT_EQ(Shown(View), accepted);
 }
 
 TEST_F(AnalysisRunTest, AnAcceptedTextAfterARefusedOneReplacesEverything)
@@ -116,9 +116,25 @@ TEST_F(AnalysisRunTest, AnAcceptedTextAfterARefusedOneReplacesEverything)
     Run("(1 2 1)");
     Run("(x y z)");
     EXPECT_EQ(View.Status, "Nessun errore");
-    EXPECT_EQ(Shown(), (TResults{{"x y   >  x y", "y z   >  y z", "z x   >  z x"}, "(x y z) ", "Pari", "3"}));
+    EXPECT_EQ(Shown(View),
+              (TResults{{"x y   >  x y", "y z   >  y z", "z x   >  z x"}, "(x y z) ", "Pari", "3"}));
     Run("");
-    EXPECT_EQ(Shown(), (TResults{{}, "", "Pari", "1"}));
+    EXPECT_EQ(Shown(View), (TResults{{}, "", "Pari", "1"}));
+}
+
+TEST_F(AnalysisRunTest, GivesTheAcceptedProductAndNothingForARefusedOne)
+{
+    const std::optional<TProduct> product = Run("(1 2)(3 4)(5 6)");
+    ASSERT_TRUE(product.has_value());
+    using Groups = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(GroupsOf(product->Source), (Groups{{"1", "2"}, {"3", "4"}, {"5", "6"}}));
+    EXPECT_EQ(GroupsOf(product->Disjoint), (Groups{{"1", "2"}, {"6", "5"}, {"4", "3"}}));
+    EXPECT_FALSE(product->EvenParity);
+    EXPECT_EQ(product->Order, 2);
+
+    EXPECT_EQ(GroupsOf(Run("")->Disjoint), Groups{});
+    EXPECT_FALSE(Run("(1 2 1)").has_value());
+    EXPECT_FALSE(Run("(1 2").has_value());
 }
 
 TEST_F(AnalysisRunTest, HighBytesAreElementCharacters)

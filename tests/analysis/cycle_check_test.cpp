@@ -45,7 +45,7 @@ TEST_F(CycleCheckTest, AcceptsExactlyTheCyclesWrittenOutOnceOrMore)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         ASSERT_TRUE(Read(c.text));
-        EXPECT_EQ(CheckCycles(), c.accepted);
+        EXPECT_EQ(CheckCycles(Source), c.accepted);
     }
 }
 
@@ -53,7 +53,7 @@ TEST_F(CycleCheckTest, LeavesSourceUnchanged)
 {
     ASSERT_TRUE(Read("(1 2 1)(a b)"));
     const auto before = SourceGroups();
-    EXPECT_FALSE(CheckCycles());
+    EXPECT_FALSE(CheckCycles(Source));
     EXPECT_EQ(SourceGroups(), before);
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 TCycle CycleOf(std::initializer_list<std::string> elements)
 {
-    TCycle cycle;
+    TCycle cycle{};
     for (const std::string& element : elements)
         cycle.Item(++cycle.Count) = element;
     return cycle;
@@ -64,10 +64,10 @@ TEST_F(ImageInCycleTest, GivesTheNextSlotWrappingToTheFirst)
     Source.Cycle(1) = CycleOf({"1", "2", "3"});
     Source.Cycle(2) = CycleOf({"x"});
     Source.Cycle(3) = CycleOf({"1", "2", "1", "2"});
-    EXPECT_EQ(ImageInCycle(1, 1).Text(), "2");
-    EXPECT_EQ(ImageInCycle(1, 3).Text(), "1");
-    EXPECT_EQ(ImageInCycle(2, 1).Text(), "x");
-    EXPECT_EQ(ImageInCycle(3, 2).Text(), "1");
+    EXPECT_EQ(ImageInCycle(Source, 1, 1).Text(), "2");
+    EXPECT_EQ(ImageInCycle(Source, 1, 3).Text(), "1");
+    EXPECT_EQ(ImageInCycle(Source, 2, 1).Text(), "x");
+    EXPECT_EQ(ImageInCycle(Source, 3, 2).Text(), "1");
 }
 
 }  // namespace

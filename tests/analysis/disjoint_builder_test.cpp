@@ -12,22 +12,11 @@ namespace {
 
 using Cycles = std::vector<std::vector<std::string>>;
 
-Cycles DisjointCycles()
-{
-    Cycles cycles;
-    for (std::int32_t k = 1; k <= Disjoint.Count; ++k) {
-        auto& cycle = cycles.emplace_back();
-        for (std::int32_t position = 1; position <= Disjoint.Cycle(k).Count; ++position)
-            cycle.emplace_back(Disjoint.Cycle(k).Item(position).Text());
-    }
-    return cycles;
-}
-
 // The element each steps line starts with.
-std::vector<std::string> StepsElements()
+std::vector<std::string> StepsElements(const std::vector<std::string>& steps)
 {
     std::vector<std::string> elements;
-    for (const std::string& line : View.Steps)
+    for (const std::string& line : steps)
         elements.push_back(line.substr(0, line.find(' ')));
     return elements;
 }
@@ -73,11 +62,11 @@ TEST_F(DisjointBuilderTest, OpensEachCycleFromThePoolsFirstSlot)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         ASSERT_TRUE(Read(c.text));
-        ASSERT_TRUE(CollectElements());
+        ASSERT_TRUE(CollectElements(Source, Pool));
         View.Steps.clear();
-        BuildDisjointCycles();
-        EXPECT_EQ(DisjointCycles(), c.cycles);
-        EXPECT_EQ(StepsElements(), Flatten(c.cycles));
+        BuildDisjointCycles(View, Source, Pool, Disjoint);
+        EXPECT_EQ(GroupsOf(Disjoint), c.cycles);
+        EXPECT_EQ(StepsElements(View.Steps), Flatten(c.cycles));
         EXPECT_EQ(Pool.Count, 0);
     }
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<std::string> PoolElements()
+std::vector<std::string> PoolElements(const TCycle& Pool)
 {
     std::vector<std::string> elements;
     for (std::int32_t position = 1; position <= Pool.Count; ++position)
@@ -17,7 +17,7 @@ std::vector<std::string> PoolElements()
     return elements;
 }
 
-void FillPool(const std::vector<std::string>& elements)
+void FillPool(TCycle& Pool, const std::vector<std::string>& elements)
 {
     Pool.Count = 0;
     for (const std::string& element : elements)
@@ -56,15 +56,15 @@ TEST_F(ElementPoolTest, CollectsDistinctElementsInOrderOfFirstAppearance)
         SCOPED_TRACE(c.text);
         Pool.Count = 7;  // a stale count from an earlier run must not matter
         ASSERT_TRUE(Read(c.text));
-        EXPECT_TRUE(CollectElements());
-        EXPECT_EQ(PoolElements(), c.pool);
+        EXPECT_TRUE(CollectElements(Source, Pool));
+        EXPECT_EQ(PoolElements(Pool), c.pool);
     }
 }
 
 TEST_F(ElementPoolTest, RefusesAThirtyFirstDistinctElement)
 {
     ASSERT_TRUE(Read("(" + Numbers(1, 30) + ")(30 31)"));
-    EXPECT_FALSE(CollectElements());
+    EXPECT_FALSE(CollectElements(Source, Pool));
     EXPECT_EQ(Pool.Count, 30);
 }
 
@@ -82,17 +82,17 @@ TEST_F(ElementPoolTest, RemovingMovesTheLastSlotIntoTheHole)
         {{"a"}, 1, {}},
     };
     for (const auto& c : byIndex) {
-        FillPool(c.pool);
-        PoolRemoveAt(c.index);
-        EXPECT_EQ(PoolElements(), c.after);
+        FillPool(Pool, c.pool);
+        PoolRemoveAt(Pool, c.index);
+        EXPECT_EQ(PoolElements(Pool), c.after);
     }
 
-    FillPool({"a", "b", "c"});
-    PoolRemove("b");
-    EXPECT_EQ(PoolElements(), (std::vector<std::string>{"a", "c"}));
-    FillPool({"a", "b", "c"});
-    PoolRemove("a");
-    EXPECT_EQ(PoolElements(), (std::vector<std::string>{"c", "b"}));
+    FillPool(Pool, {"a", "b", "c"});
+    PoolRemove(Pool, "b");
+    EXPECT_EQ(PoolElements(Pool), (std::vector<std::string>{"a", "c"}));
+    FillPool(Pool, {"a", "b", "c"});
+    PoolRemove(Pool, "a");
+    EXPECT_EQ(PoolElements(Pool), (std::vector<std::string>{"c", "b"}));
 }
 
 // The guards must not report success: the program ends with a failure
@@ -100,11 +100,11 @@ TEST_F(ElementPoolTest, RemovingMovesTheLastSlotIntoTheHole)
 TEST_F(ElementPoolTest, GuardsEndTheProgramWithAFailureStatus)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    FillPool({"a", "b"});
-    EXPECT_DEATH(PoolRemoveAt(0), "^$");
-    EXPECT_DEATH(PoolRemoveAt(-1), "^$");
-    EXPECT_DEATH(PoolRemove("z"), "^$");
-    EXPECT_DEATH(PoolRemove("A"), "^$");
+    FillPool(Pool, {"a", "b"});
+    EXPECT_DEATH(PoolRemoveAt(Pool, 0), "^$");
+    EXPECT_DEATH(PoolRemoveAt(Pool, -1), "^$");
+    EXPECT_DEATH(PoolRemove(Pool, "z"), "^$");
+    EXPECT_DEATH(PoolRemove(Pool, "A"), "^$");
 }
 
 }  // namespace

@@ -18,8 +18,6 @@ std::string Blanks(std::string text)
     return text;
 }
 
-using ProductTracingTest = AnalysisTest;
-
 struct TTraceCase {
     std::string product;
     std::string element;
@@ -27,15 +25,17 @@ struct TTraceCase {
     std::string image;
 };
 
-void ExpectTraces(const TTraceCase& c)
-{
-    SCOPED_TRACE(c.product + " element " + c.element);
-    Source.Count = 0;
-    View.Steps.clear();
-    ASSERT_TRUE(ParseSource(c.product));
-    EXPECT_EQ(TraceElement(c.element).Text(), c.image);
-    EXPECT_THAT(View.Steps, testing::ElementsAre(Blanks(c.line)));
-}
+class ProductTracingTest : public AnalysisTest {
+protected:
+    void ExpectTraces(const TTraceCase& c)
+    {
+        SCOPED_TRACE(c.product + " element " + c.element);
+        View.Steps.clear();
+        ASSERT_TRUE(Read(c.product));
+        EXPECT_EQ(TraceElement(View, Source, c.element).Text(), c.image);
+        EXPECT_THAT(View.Steps, testing::ElementsAre(Blanks(c.line)));
+    }
+};
 
 TEST_F(ProductTracingTest, ComposesRightToLeftAndWritesOnePairPerCycle)
 {

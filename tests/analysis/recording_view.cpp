@@ -1,81 +1,69 @@
 #include "tests/analysis/recording_view.h"
 
-#include "analysis/analysis.h"
 #include "analysis/source_reader.h"
 
-TRecordingView View;
-
-std::string GetSourceText()
+std::string TRecordingView::GetSourceText()
 {
-    View.Calls.push_back("GetSourceText");
-    return View.Input;
+    Calls.push_back("GetSourceText");
+    return Input;
 }
 
-void SetStatus(const std::string& text)
+void TRecordingView::SetStatus(const std::string& text)
 {
-    View.Calls.push_back("SetStatus: " + text);
-    View.Status = text;
+    Calls.push_back("SetStatus: " + text);
+    Status = text;
 }
 
-void SetDisjointText(const std::string& text)
+void TRecordingView::SetDisjointText(const std::string& text)
 {
-    View.Calls.push_back("SetDisjointText: " + text);
-    View.DisjointText = text;
+    Calls.push_back("SetDisjointText: " + text);
+    DisjointText = text;
 }
 
-void SetParityText(const std::string& text)
+void TRecordingView::SetParityText(const std::string& text)
 {
-    View.Calls.push_back("SetParityText: " + text);
-    View.ParityText = text;
+    Calls.push_back("SetParityText: " + text);
+    ParityText = text;
 }
 
-void SetOrderText(const std::string& text)
+void TRecordingView::SetOrderText(const std::string& text)
 {
-    View.Calls.push_back("SetOrderText: " + text);
-    View.OrderText = text;
+    Calls.push_back("SetOrderText: " + text);
+    OrderText = text;
 }
 
-void ClearSteps()
+void TRecordingView::ClearSteps()
 {
-    View.Calls.push_back("ClearSteps");
-    View.Steps.clear();
+    Calls.push_back("ClearSteps");
+    Steps.clear();
 }
 
-void AddStepLine(const std::string& line)
+void TRecordingView::AddStepLine(const std::string& line)
 {
-    View.Calls.push_back("AddStepLine: " + line);
-    View.Steps.push_back(line);
+    Calls.push_back("AddStepLine: " + line);
+    Steps.push_back(line);
 }
 
-void AnalysisTest::SetUp()
+std::vector<std::vector<std::string>> GroupsOf(const TCycleList& list)
 {
-    View = TRecordingView{};
-    Source = TCycleList{};
-    Pool = TCycle{};
-    Disjoint = TCycleList{};
-    EvenParity = false;
+    std::vector<std::vector<std::string>> groups;
+    for (std::int32_t k = 1; k <= list.Count; ++k) {
+        std::vector<std::string>& group = groups.emplace_back();
+        for (std::int32_t position = 1; position <= list.Cycle(k).Count; ++position)
+            group.emplace_back(list.Cycle(k).Item(position).Text());
+    }
+    return groups;
 }
 
-void AnalysisTest::Run(const std::string& text)
+std::optional<TProduct> AnalysisTest::Run(const std::string& text)
 {
     View.Input = text;
     View.Calls.clear();
-    RunAnalysis();
+    return RunAnalysis(View);
 }
 
 bool AnalysisTest::Read(const std::string& text)
 {
     Source.Count = 0;
-    return ParseSource(text);
-}
-
-std::vector<std::vector<std::string>> SourceGroups()
-{
-    std::vector<std::vector<std::string>> groups;
-    for (std::int32_t k = 1; k <= Source.Count; ++k) {
-        std::vector<std::string>& group = groups.emplace_back();
-        for (std::int32_t position = 1; position <= Source.Cycle(k).Count; ++position)
-            group.emplace_back(Source.Cycle(k).Item(position).Text());
-    }
-    return groups;
+    return ParseSource(View, text, Source);
 }

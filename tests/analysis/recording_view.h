@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "analysis/analysis.h"
 
 // The result view of the test programs: it holds the input text, records
 // every call of the seven operations in order, and keeps what a window's
 // fields would show.
-struct TRecordingView {
+class TRecordingView : public ResultView {
+public:
     std::string Input;
     std::vector<std::string> Calls;  // e.g. "SetStatus: Nessun errore"
 
@@ -18,21 +22,33 @@ struct TRecordingView {
     std::string ParityText = "Pari";
     std::string OrderText = "1";
     std::vector<std::string> Steps;
+
+    std::string GetSourceText() override;
+    void SetStatus(const std::string& text) override;
+    void SetDisjointText(const std::string& text) override;
+    void SetParityText(const std::string& text) override;
+    void SetOrderText(const std::string& text) override;
+    void ClearSteps() override;
+    void AddStepLine(const std::string& line) override;
 };
 
-extern TRecordingView View;
+// "(1 2)(2 3)" -> {{1, 2}, {2, 3}}: the cycles of a list, as written.
+std::vector<std::vector<std::string>> GroupsOf(const TCycleList& list);
 
-// Starts every test from a fresh view and empty tables.
+// Starts every test from a fresh view and empty tables, which the stages
+// under test are handed as a run would hand them.
 class AnalysisTest : public testing::Test {
 protected:
-    void SetUp() override;
+    TRecordingView View;
+    TCycleList Source{};
+    TCycle Pool{};
+    TCycleList Disjoint{};
 
     // Types text into the view's input and runs the analysis once.
-    void Run(const std::string& text);
+    std::optional<TProduct> Run(const std::string& text);
 
     // Reads text into Source alone; the reader's verdict.
     bool Read(const std::string& text);
-};
 
-// "(1 2)(2 3)" -> the groups of Source, as written.
-std::vector<std::vector<std::string>> SourceGroups();
+    std::vector<std::vector<std::string>> SourceGroups() const { return GroupsOf(Source); }
+};

@@ -11,7 +11,7 @@ namespace {
 
 TCycleList ListOf(const std::vector<std::vector<std::string>>& cycles)
 {
-    TCycleList list;
+    TCycleList list{};
     for (const auto& elements : cycles) {
         TCycle& cycle = list.Cycle(++list.Count);
         for (const std::string& element : elements)
@@ -50,17 +50,19 @@ TEST_F(ResultDisplayTest, WritesCyclesParityAndOrder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         View.Calls.clear();
-        ShowResults(ListOf(c.cycles));
+        const TResultSummary summary = ShowResults(View, ListOf(c.cycles));
         EXPECT_EQ(View.Calls,
                   (std::vector<std::string>{"SetDisjointText: " + c.text, "SetParityText: " + c.parity,
                                             "SetOrderText: " + c.order}));
+        EXPECT_EQ(summary.EvenParity, c.parity == "Pari");
+        EXPECT_EQ(std::to_string(summary.Order), c.order);
     }
 }
 
 TEST_F(ResultDisplayTest, ReachesTheLargestOrderOfThirtyElements)
 {
     const auto list = ListOf({Names(1, 3), Names(4, 14), Names(15, 21), Names(22, 26), Names(27, 30)});
-    ShowResults(list);
+    ShowResults(View, list);
     EXPECT_EQ(View.ParityText, "Dispari");
     EXPECT_EQ(View.OrderText, "4620");
     EXPECT_EQ(std::count(View.DisjointText.begin(), View.DisjointText.end(), ')'), 5);

@@ -1,6 +1,8 @@
 // The cycle check builds a ring of heap nodes for each group; every node
-// must be freed before the check returns, whatever its verdict. Counts the
-// blocks allocated and freed through operator new and delete during a call.
+// must be freed before the check returns, whatever its verdict, and also
+// when an allocation fails halfway through a group. Counts the blocks
+// allocated and freed through operator new and delete during a call, and
+// can make the n-th allocation fail.
 
 #include <gtest/gtest.h>
 
@@ -15,12 +17,16 @@ namespace {
 bool Counting = false;
 long Allocated = 0;
 long Freed = 0;
+long FailingAllocation = 0;  // 1-based; 0 lets every allocation succeed
 }  // namespace
 
 void* operator new(std::size_t size)
 {
-    if (Counting)
+    if (Counting) {
+        if (Allocated + 1 == FailingAllocation)
+            throw std::bad_alloc();
         ++Allocated;
+    }
     if (void* block = std::malloc(size == 0 ? 1 : size))
         return block;
     throw std::bad_alloc();
@@ -49,30 +55,42 @@ namespace {
 
 using RingMemoryTest = AnalysisTest;
 
-TEST_F(RingMemoryTest, EveryNodeIsFreedWithEitherVerdict)
+TEST_F(RingMemoryTest, EveryNodeIsFreedWhateverTheOutcome)
 {
+    enum TOutcome { Accepted, Refused, OutOfMemory };
     const struct {
         std::string text;
-        bool accepted;
+        long failingAllocation;  // 0: none fails
+        TOutcome outcome;
         long nodes;  // allocated up to the verdict
     } cases[] = {
-        {"", true, 0},
-        {"()", true, 0},
-        {"(x)", true, 1},
-        {"(1 2 3)(4 5)", true, 5},
-        {"(1 2 1 2)(x)()", true, 5},
-        {"(1 2 1)", false, 3},
-        {"(1 2)(1 2 1)(3 4 5)", false, 5},
-        {"(a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D)(a)", true, 31},
+        {"", 0, Accepted, 0},
+        {"()", 0, Accepted, 0},
+        {"(x)", 0, Accepted, 1},
+        {"(1 2 3)(4 5)", 0, Accepted, 5},
+        {"(1 2 1 2)(x)()", 0, Accepted, 5},
+        {"(1 2 1)", 0, Refused, 3},
+        {"(1 2)(1 2 1)(3 4 5)", 0, Refused, 5},
+        {"(a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D)(a)", 0, Accepted, 31},
+        // The third node of the second group cannot be made: the two made
+        // before it are freed on the way out.
+        {"(1 2 3)(4 5 6 7)", 6, OutOfMemory, 5},
+        {"(x)", 1, OutOfMemory, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         ASSERT_TRUE(Read(c.text));
         Allocated = Freed = 0;
+        FailingAllocation = c.failingAllocation;
         Counting = true;
-        const bool accepted = CheckCycles();
+        TOutcome outcome = OutOfMemory;
+        try {
+            outcome = CheckCycles(Source) ? Accepted : Refused;
+        } catch (const std::bad_alloc&) {
+        }
         Counting = false;
-        EXPECT_EQ(accepted, c.accepted);
+        FailingAllocation = 0;
+        EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(Allocated, c.nodes);
         EXPECT_EQ(Freed, Allocated);
     }

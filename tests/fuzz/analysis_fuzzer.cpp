@@ -2,9 +2,24 @@
 // must hold for any text: the shape of the calls, the refusal messages, and
 // for an accepted text the results computed again here from the disjoint
 // cycles. Any violation aborts, which the fuzzer reports as a finding.
+//
+// libFuzzer drives it in the clang build; replay_main.cpp feeds it the
+// committed seeds in the other builds. Where AddressSanitizer is in, it also
+// counts the heap blocks a run leaves behind.
 
+#if defined(__SANITIZE_ADDRESS__)
+#define CICLOMASTRO_COUNT_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CICLOMASTRO_COUNT_HEAP 1
+#endif
+#endif
+
+#ifdef CICLOMASTRO_COUNT_HEAP
 #include <sanitizer/allocator_interface.h>
+#endif
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +30,7 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/messages.h"
 
 namespace {
 
@@ -23,16 +39,37 @@ struct TCall {
     std::string text;
 };
 
-std::string Input;
-bool Recording = true;
-std::vector<TCall> Calls;
+// Hands out one input and records every call, or none.
+class TCheckingView : public ResultView {
+public:
+    TCheckingView(std::string input, bool recording) : input_(std::move(input)), recording_(recording) {}
 
-void Record(const char* operation, const std::string& text = "")
-{
-    if (Recording)
-        Calls.push_back({operation, text});
-}
+    std::vector<TCall> Calls;
 
+    std::string GetSourceText() override
+    {
+        Record("GetSourceText");
+        return input_;
+    }
+    void SetStatus(const std::string& text) override { Record("SetStatus", text); }
+    void SetDisjointText(const std::string& text) override { Record("SetDisjointText", text); }
+    void SetParityText(const std::string& text) override { Record("SetParityText", text); }
+    void SetOrderText(const std::string& text) override { Record("SetOrderText", text); }
+    void ClearSteps() override { Record("ClearSteps"); }
+    void AddStepLine(const std::string& line) override { Record("AddStepLine", line); }
+
+private:
+    void Record(const char* operation, const std::string& text = "")
+    {
+        if (recording_)
+            Calls.push_back({operation, text});
+    }
+
+    std::string input_;
+    bool recording_;
+};
+
+#ifdef CICLOMASTRO_COUNT_HEAP
 // Allocations and frees made on this thread while a run is counted.
 thread_local bool Counting = false;
 thread_local long LiveBlocks = 0;
@@ -48,6 +85,7 @@ void OnFree(const volatile void*)
     if (Counting)
         --LiveBlocks;
 }
+#endif
 
 [[noreturn]] void Fail(const char* what, const std::string& detail = "")
 {
@@ -103,40 +141,32 @@ std::vector<std::vector<std::string>> CyclesOf(const std::string& text)
     return cycles;
 }
 
-void CheckRefused()
+void CheckRefused(const std::vector<TCall>& calls)
 {
-    static const std::set<std::string> messages = {
-        "Manca una parentesi aperta",
-        "Troppe permutazioni",
-        "Una o piu' permutazioni contiene troppi elementi",
-        "Gli elementi sono troppo lunghi",
-        "Manca una parentesi chiusa",
-        "Esiste una parentesi nidificata",
-        "Una delle permutazioni e' scorretta",
-        "Troppi elementi distinti",
-    };
-    Require(Calls.size() == 3, "a refused run makes three calls");
-    Require(Calls[2].operation == "SetStatus", "a refused run ends with the status");
-    Require(messages.count(Calls[2].text) == 1, "unknown message", Calls[2].text);
+    Require(calls.size() == 3, "a refused run makes three calls");
+    Require(calls[2].operation == "SetStatus", "a refused run ends with the status");
+    Require(std::find(Messages::Refusals.begin(), Messages::Refusals.end(), calls[2].text) !=
+                Messages::Refusals.end(),
+            "unknown message", calls[2].text);
 }
 
-void CheckAccepted()
+void CheckAccepted(const std::string& input, const std::vector<TCall>& calls, const TProduct& product)
 {
-    const std::size_t n = Calls.size();
+    const std::size_t n = calls.size();
     Require(n >= 6, "an accepted run makes at least six calls");
-    Require(Calls[2].operation == "ClearSteps", "steps are cleared first");
-    Require(Calls[n - 3].operation == "SetDisjointText", "disjoint text third from last");
-    Require(Calls[n - 2].operation == "SetParityText", "parity second from last");
-    Require(Calls[n - 1].operation == "SetOrderText", "order last");
+    Require(calls[2].operation == "ClearSteps", "steps are cleared first");
+    Require(calls[n - 3].operation == "SetDisjointText", "disjoint text third from last");
+    Require(calls[n - 2].operation == "SetParityText", "parity second from last");
+    Require(calls[n - 1].operation == "SetOrderText", "order last");
     std::vector<std::string> steps;
     for (std::size_t i = 3; i < n - 3; ++i) {
-        Require(Calls[i].operation == "AddStepLine", "only steps lines between", Calls[i].operation);
-        Require(Calls[i].text.size() <= 316, "steps line too long", Calls[i].text);
-        steps.push_back(Calls[i].text);
+        Require(calls[i].operation == "AddStepLine", "only steps lines between", calls[i].operation);
+        Require(calls[i].text.size() <= 316, "steps line too long", calls[i].text);
+        steps.push_back(calls[i].text);
     }
 
-    const auto cycles = CyclesOf(Calls[n - 3].text);
-    const std::set<std::string> elements = ElementsOf(Input);
+    const auto cycles = CyclesOf(calls[n - 3].text);
+    const std::set<std::string> elements = ElementsOf(input);
     std::multiset<std::string> listed;
     std::size_t line = 0;
     long order = 1;
@@ -158,71 +188,51 @@ void CheckAccepted()
     Require(line == steps.size(), "more steps lines than elements");
     Require(listed.size() == elements.size() &&
                 std::set<std::string>(listed.begin(), listed.end()) == elements,
-            "the disjoint text does not name every element exactly once", Calls[n - 3].text);
-    Require(Calls[n - 2].text == (evenCycles % 2 == 0 ? "Pari" : "Dispari"), "wrong parity");
-    Require(Calls[n - 1].text == std::to_string(order), "wrong order", Calls[n - 1].text);
+            "the disjoint text does not name every element exactly once", calls[n - 3].text);
+    Require(calls[n - 2].text == (evenCycles % 2 == 0 ? "Pari" : "Dispari"), "wrong parity");
+    Require(calls[n - 1].text == std::to_string(order), "wrong order", calls[n - 1].text);
+    Require(product.EvenParity == (evenCycles % 2 == 0), "the product's parity differs from the shown one");
+    Require(product.Order == order, "the product's order differs from the shown one");
+    Require(product.Disjoint.Count == static_cast<std::int32_t>(cycles.size()),
+            "the product's cycles differ from the shown ones");
 }
 
 }  // namespace
 
-std::string GetSourceText()
-{
-    Record("GetSourceText");
-    return Input;
-}
-void SetStatus(const std::string& text)
-{
-    Record("SetStatus", text);
-}
-void SetDisjointText(const std::string& text)
-{
-    Record("SetDisjointText", text);
-}
-void SetParityText(const std::string& text)
-{
-    Record("SetParityText", text);
-}
-void SetOrderText(const std::string& text)
-{
-    Record("SetOrderText", text);
-}
-void ClearSteps()
-{
-    Record("ClearSteps");
-}
-void AddStepLine(const std::string& line)
-{
-    Record("AddStepLine", line);
-}
-
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+#ifdef CICLOMASTRO_COUNT_HEAP
     __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
+#endif
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Input.assign(reinterpret_cast<const char*>(data), size);
+    const std::string input(reinterpret_cast<const char*>(data), size);
 
-    Recording = true;
-    Calls.clear();
-    RunAnalysis();
-    Require(Calls.size() >= 3, "a run makes at least three calls");
-    Require(Calls[0].operation == "SetStatus" && Calls[0].text == "Nessun errore",
+    TCheckingView view(input, true);
+    const std::optional<TProduct> product = RunAnalysis(view);
+    const std::vector<TCall>& calls = view.Calls;
+    Require(calls.size() >= 3, "a run makes at least three calls");
+    Require(calls[0].operation == "SetStatus" && calls[0].text == Messages::NoError,
             "a run starts with the status");
-    Require(Calls[1].operation == "GetSourceText", "then reads the text");
-    if (Calls[2].operation == "SetStatus")
-        CheckRefused();
+    Require(calls[1].operation == "GetSourceText", "then reads the text");
+    const bool refused = calls[2].operation == "SetStatus";
+    Require(refused != product.has_value(), "a product is given exactly for an accepted text");
+    if (refused)
+        CheckRefused(calls);
     else
-        CheckAccepted();
+        CheckAccepted(input, calls, *product);
 
+#ifdef CICLOMASTRO_COUNT_HEAP
     // The same run again, recording nothing: whatever it allocates it frees.
-    Recording = false;
+    TCheckingView silent(input, false);
     LiveBlocks = 0;
     Counting = true;
-    RunAnalysis();
+    RunAnalysis(silent);
     Counting = false;
     Require(LiveBlocks == 0, "heap memory of the run is still allocated");
+#endif
     return 0;
 }

@@ -145,6 +145,27 @@ private slots:
         QCOMPARE(Shown(), "Nessun errore | (1 2)  | Dispari | 2 | 1 2   >  1 2\n2 1   >  2 1");
     }
 
+    // Each window runs the analysis on its own controls: typing into a
+    // second window beside the first changes only the second.
+    void twoWindowsShowTheirOwnResults()
+    {
+        TForm1 second;
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        Type("(1 2)(2 3)");
+        QTest::keyClicks(second.EditPermutazione, "(a b");
+        QCOMPARE(second.EditStato->text(), "Manca una parentesi chiusa");
+        QTest::keyClick(second.EditPermutazione, ')');
+        QCOMPARE(second.EditPermutazioneCicliDisgiunti->text(), "(a b) ");
+        QCOMPARE(second.EditParita->text(), "Dispari");
+        QCOMPARE(second.MemoPassaggi->toPlainText(), "a b   >  a b\nb a   >  b a");
+        QCOMPARE(Shown(), "Nessun errore | (1 2 3)  | Pari | 3 | 1 1   1 2   >  1 2\n2 3   3 3   >  2 3\n"
+                          "3 2   2 1   >  3 1");
+        Type("(");
+        QCOMPARE(Form1->EditStato->text(), "Manca una parentesi chiusa");
+        QCOMPARE(second.EditStato->text(), "Nessun errore");
+    }
+
     void deletingEverythingShowsTheStartUpTexts()
     {
         Type("(1 2)(2 3)");
