@@ -15,10 +15,6 @@
 #endif
 #endif
 
-#ifdef CICLOMASTRO_COUNT_HEAP
-#include <sanitizer/allocator_interface.h>
-#endif
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +27,13 @@
 
 #include "analysis/analysis.h"
 #include "analysis/messages.h"
+
+#ifdef CICLOMASTRO_COUNT_HEAP
+// The sanitizer runtimes of clang and g++ both have it; only clang ships
+// the header that declares it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
+                                                         void (*onFree)(const volatile void*));
+#endif
 
 namespace {
 
