@@ -13,6 +13,7 @@
 #include "version.h"
 #include "window/form_result_view.h"
 #include "window/program_icon.h"
+#include "window/source_line_edit.h"
 #include "window/window_fonts.h"
 
 TForm1* Form1 = nullptr;
@@ -50,17 +51,11 @@ void MarkAsOutput(QWidget* control)
     control->setPalette(palette);
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry, const QString& text, const QString& hint)
+QLineEdit* MakeOutputEdit(QWidget* parent, const QRect& geometry, const QString& text, const QString& hint)
 {
     auto* edit = new QLineEdit(text, parent);
     edit->setGeometry(geometry);
     edit->setToolTip(hint);
-    return edit;
-}
-
-QLineEdit* MakeOutputEdit(QWidget* parent, const QRect& geometry, const QString& text, const QString& hint)
-{
-    QLineEdit* edit = MakeEdit(parent, geometry, text, hint);
     edit->setReadOnly(true);
     MarkAsOutput(edit);
     return edit;
@@ -128,9 +123,10 @@ TForm1::TForm1(QWidget* parent)
     Image1->setPixmap(QPixmap(":/picture.bmp"));
     Image1->setScaledContents(true);  // stretched, proportions not kept
 
-    EditPermutazione = MakeEdit(content, {18, 99, 255, 28}, "",
-                                "Questa e' l'unica finestra di input del programma. "
-                                "Inserire qui la permutazione da studiare");
+    EditPermutazione = new SourceLineEdit(content);
+    EditPermutazione->setGeometry(18, 99, 255, 28);
+    EditPermutazione->setToolTip("Questa e' l'unica finestra di input del programma. "
+                                 "Inserire qui la permutazione da studiare");
     EditPermutazione->setMaxLength(std::numeric_limits<int>::max());
 
     MemoPassaggi = new QPlainTextEdit(content);

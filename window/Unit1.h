@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "window/source_line_edit.h"
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -24,7 +26,7 @@ public:
     QLabel* LabelAutore;
     QLabel* LabelPermutazione;
     QLabel* LabelPassaggi;
-    QLineEdit* EditPermutazione;
+    SourceLineEdit* EditPermutazione;
     QPlainTextEdit* MemoPassaggi;
     QLabel* LabelPermutazioneCicliDisgiunti;
     QLineEdit* EditPermutazioneCicliDisgiunti;

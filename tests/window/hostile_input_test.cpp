@@ -10,8 +10,9 @@
 #include "window/Unit1.h"
 
 // Texts no one would type, pasted into the real window: the field keeps
-// every character, the status gives the analysis's verdict, and the window
-// goes on answering keystrokes.
+// every character but line breaks and no-break spaces, which arrive as
+// blanks; the status gives the analysis's verdict, and the window goes on
+// answering keystrokes.
 class HostileInputTest : public QObject {
     Q_OBJECT
 
@@ -25,6 +26,12 @@ private:
         for (int i = 0; i < times; ++i)
             text += piece;
         return text;
+    }
+
+    // What a paste leaves in the field.
+    static QString PastedAsBlanks(QString text)
+    {
+        return text.replace('\r', ' ').replace('\n', ' ').replace(QChar(0xa0), ' ');
     }
 
 private slots:
@@ -66,14 +73,14 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, status);
         PasteIntoInput(text);
-        QCOMPARE(Form1->EditPermutazione->text(), text);
+        QCOMPARE(Form1->EditPermutazione->text(), PastedAsBlanks(text));
         QCOMPARE(Form1->EditStato->text(), status);
 
         // The next keystroke is answered at once with a new run.
         Form1->EditStato->setText("waiting");
         QTest::keyClick(Form1->EditPermutazione, Qt::Key_End);
         QTest::keyClick(Form1->EditPermutazione, Qt::Key_Backspace);
-        QCOMPARE(Form1->EditPermutazione->text(), text.chopped(1));
+        QCOMPARE(Form1->EditPermutazione->text(), PastedAsBlanks(text).chopped(1));
         QVERIFY(Form1->EditStato->text() != "waiting");
     }
 
@@ -85,12 +92,12 @@ private slots:
             const QString character(QChar{code});
             Form1->EditPermutazione->clear();
             PasteIntoInput("(" + character + " ζ)");
-            QCOMPARE(Form1->EditPermutazione->text(), "(" + character + " ζ)");
+            QCOMPARE(Form1->EditPermutazione->text(), PastedAsBlanks("(" + character + " ζ)"));
             if (code == '(') {
                 QCOMPARE(Form1->EditStato->text(), "Esiste una parentesi nidificata");
             } else if (code == ')') {
                 QCOMPARE(Form1->EditStato->text(), "Manca una parentesi aperta");
-            } else if (code == ' ' || code == '\t') {
+            } else if (code == ' ' || code == '\t' || code == '\n' || code == '\r' || code == 0xa0) {
                 QCOMPARE(Form1->EditPermutazioneCicliDisgiunti->text(), "(ζ) ");
             } else {
                 QCOMPARE(Form1->EditStato->text(), "Nessun errore");
