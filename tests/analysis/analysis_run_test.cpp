@@ -65,6 +65,9 @@ TEST_F(AnalysisRunTest, ARefusedRunWritesOnlyTheStatus)
         {"(" + Numbers(1, 16) + ")(" + Numbers(16, 31) + ")", "Troppi elementi distinti"},
         // The cycle check comes first.
         {"(" + Numbers(1, 30) + ")(31 32 31)", "Una delle permutazioni e' scorretta"},
+        // The reader's messages come before the cycle check's, whatever the
+        // order in the text.
+        {"(1 2 1)(" + std::string(31, 'x') + ")", "Gli elementi sono troppo lunghi"},
     };
     Run("(a b)");
     const TResults before = Shown(View);
