@@ -1,26 +1,33 @@
 #include "algebra/left_to_right.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "algebra/result_capture.h"
 
 std::string ReversedGroupsText(const TCycleList& source)
 {
-    std::size_t characters = 0;
-    for (std::int32_t k = 1; k <= source.Count; ++k)
-        for (std::int32_t position = 1; position <= source.Cycle(k).Count; ++position)
-            characters += source.Cycle(k).Item(position).Length + 1;
-    std::string text;
-    text.reserve(characters + 2 * TCycleList::Capacity);
+    // Up to 900 elements: sized exactly first, then written with plain
+    // copies, which costs a fraction of as many appends.
+    std::size_t size = 0;
+    for (std::int32_t k = 1; k <= source.Count; ++k) {
+        const TCycle& group = source.Cycle(k);
+        size += 2 + static_cast<std::size_t>(std::max(group.Count - 1, 0));
+        for (std::int32_t position = 1; position <= group.Count; ++position)
+            size += group.Item(position).Length;
+    }
+    std::string text(size, ' ');
+    char* out = text.data();
     for (std::int32_t k = source.Count; k >= 1; --k) {
         const TCycle& group = source.Cycle(k);
-        text.push_back('(');
+        *out++ = '(';
         for (std::int32_t position = 1; position <= group.Count; ++position) {
-            if (position > 1)
-                text.push_back(' ');
-            text.append(group.Item(position).Text());
+            const TElement& element = group.Item(position);
+            std::memcpy(out, element.Chars, element.Length);
+            out += element.Length + (position < group.Count);  // the blank is already there
         }
-        text.push_back(')');
+        *out++ = ')';
     }
     return text;
 }
