@@ -8,8 +8,9 @@
 
 std::string ReversedGroupsText(const TCycleList& source)
 {
-    // Up to 900 elements: sized exactly first, then written with plain
-    // copies, which costs a fraction of as many appends.
+    // Up to 900 elements: sized exactly first, then each element's whole
+    // storage copied at once into slack behind the text, which compiles to
+    // a few moves instead of a copy of variable length.
     std::size_t size = 0;
     for (std::int32_t k = 1; k <= source.Count; ++k) {
         const TCycle& group = source.Cycle(k);
@@ -17,18 +18,22 @@ std::string ReversedGroupsText(const TCycleList& source)
         for (std::int32_t position = 1; position <= group.Count; ++position)
             size += group.Item(position).Length;
     }
-    std::string text(size, ' ');
+    std::string text(size + TElement::Capacity, ' ');
     char* out = text.data();
     for (std::int32_t k = source.Count; k >= 1; --k) {
         const TCycle& group = source.Cycle(k);
         *out++ = '(';
         for (std::int32_t position = 1; position <= group.Count; ++position) {
             const TElement& element = group.Item(position);
-            std::memcpy(out, element.Chars, element.Length);
-            out += element.Length + (position < group.Count);  // the blank is already there
+            std::memcpy(out, element.Chars, TElement::Capacity);
+            out += element.Length;
+            *out = position < group.Count ? ' ' : ')';
+            ++out;
         }
-        *out++ = ')';
+        if (group.Count == 0)
+            *out++ = ')';
     }
+    text.resize(size);
     return text;
 }
 
