@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "algebra/permutation_details.h"
 
 namespace {
@@ -18,22 +20,25 @@ void AppendJsonReport(std::string& out, const std::string& text, const ResultCap
     object["testo"] = text;
     object["stato"] = shown.Status;
     if (product != nullptr) {
-        const TPermutationDetails details = ComputeDetails(*product);
+        // The details are this function's own: their texts move into the
+        // object instead of being copied.
+        TPermutationDetails details = ComputeDetails(*product);
         object["cicli_disgiunti"] = shown.DisjointText;
         object["parita"] = shown.ParityText;
         object["ordine"] = product->Order;
         object["passaggi"] = shown.Steps;
-        object["forma_canonica"] = details.CanonicalText;
-        object["inversa"] = details.InverseText;
+        object["forma_canonica"] = std::move(details.CanonicalText);
+        object["inversa"] = std::move(details.InverseText);
         object["potenza"] = {{"esponente", exponent}, {"cicli_disgiunti", PowerText(*product, exponent)}};
-        object["tipo_ciclico"] = details.CycleType;
+        object["tipo_ciclico"] = std::move(details.CycleType);
         object["elementi_mossi"] = details.MovedCount;
-        object["elementi_fissi"] = details.FixedPoints;
+        object["elementi_fissi"] = std::move(details.FixedPoints);
         object["trasposizioni"] = {{"numero", details.TranspositionCount},
-                                   {"prodotto", details.TranspositionsText}};
-        object["due_righe"] = {{"sopra", details.TwoLineTop}, {"sotto", details.TwoLineBottom}};
+                                   {"prodotto", std::move(details.TranspositionsText)}};
+        object["due_righe"] = {{"sopra", std::move(details.TwoLineTop)},
+                               {"sotto", std::move(details.TwoLineBottom)}};
         object["inversioni"] = details.Inversions;
-        object["da_sinistra_a_destra"] = {{"cicli_disgiunti", details.LeftToRightDisjointText},
+        object["da_sinistra_a_destra"] = {{"cicli_disgiunti", std::move(details.LeftToRightDisjointText)},
                                           {"ordine", details.LeftToRightOrder}};
     }
     out += object.dump(-1, ' ', false, Json::error_handler_t::replace);
