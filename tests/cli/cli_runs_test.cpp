@@ -264,6 +264,9 @@ TEST(CliStreaming, AnswersEachLineBeforeTheNextArrives)
 // is the peak after 1,000.
 TEST(CliStreaming, PeakMemoryDoesNotGrowWithTheInput)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer keeps freed blocks in quarantine, so memory grows by design";
+#endif
     std::string block;
     for (int i = 0; i < 1000; ++i)
         block += i % 10 == 0 ? "(1 2\n" : "(1 2)(2 3)(a b c d e f)(\xce\xb1 x)\n";
