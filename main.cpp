@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QLineEdit>
 
 #include "window/Unit1.h"
+#include "window/command_line.h"
 #include "window/program_icon.h"
 
 int main(int argc, char* argv[])
@@ -8,8 +10,13 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     application.setWindowIcon(ProgramIcon());
 
+    const TWindowCommandLine commandLine = ReadWindowCommandLine(QApplication::arguments());
+    if (commandLine.Exit)
+        return PrintCommandLineAnswer(commandLine);
+
     TForm1 form;
     Form1 = &form;
+    form.EditPermutazione->setText(commandLine.Text);  // one run, as if typed; none when empty
     form.show();
     const int status = application.exec();
     Form1 = nullptr;

@@ -1,0 +1,90 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <optional>
+#include <sstream>
+
+#include "version.h"
+
+namespace {
+
+constexpr const char* Description =
+    "Analizza prodotti di permutazioni in notazione ciclica, letti dagli argomenti o, senza "
+    "argomenti, dallo standard input, un testo per riga. Esce con 0 quando ogni testo e' "
+    "accettato, con 1 quando almeno uno e' rifiutato, con 2 per un errore d'uso.";
+
+// The whole text as a 64-bit signed integer in decimal, an optional sign
+// first; nothing for anything else.
+std::optional<std::int64_t> ParseExponent(const std::string& text)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+')
+        ++first;  // from_chars takes "-" only
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (first == last || error != std::errc() || end != last)
+        return std::nullopt;
+    return value;
+}
+
+// CLI11 says what went wrong in English; the program speaks Italian, so each
+// error its options can meet is put in Italian here.
+std::string UsageMessage(const CLI::ParseError& error)
+{
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr)
+        return "manca il valore di --potenza (un intero)";
+    return error.what();
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(int argc, const char* const argv[])
+{
+    TCliOptions options;
+    std::string exponent;
+
+    CLI::App app(Description, "ciclomastro-cli");
+    app.set_help_flag("-h,--help", "mostra questo aiuto ed esce")->group("OPZIONI");
+    app.set_version_flag("--version", "ciclomastro-cli " CICLOMASTRO_VERSION, "mostra la versione ed esce")
+        ->group("OPZIONI");
+    app.add_flag("--json", options.Json, "un oggetto JSON per riga (JSON Lines) invece del testo")
+        ->group("OPZIONI");
+    app.add_flag("--dettagli", options.Details, "anche i campi della finestra dei dettagli")
+        ->group("OPZIONI");
+    app.add_option("--potenza", exponent, "l'esponente della potenza (intero a 64 bit, predefinito 2)")
+        ->type_name("K")
+        ->group("OPZIONI")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("TESTO", options.Texts, "i testi da analizzare; senza, lo standard input")->type_name("");
+    app.footer("Guida completa: man ciclomastro-cli");
+    app.allow_extras();  // an unknown option is reported below, in Italian
+
+    auto& formatter = *app.get_formatter();
+    formatter.label("Usage", "Uso");
+    formatter.label("OPTIONS", "OPZIONI");
+    formatter.label("Positionals", "ARGOMENTI");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return TPrintAndExit{app.help()};
+    } catch (const CLI::CallForVersion& version) {
+        return TPrintAndExit{std::string(version.what()) + "\n"};
+    } catch (const CLI::ParseError& error) {
+        return TUsageError{UsageMessage(error)};
+    }
+    // CLI11 keeps a "--" among the extras too: it is no unknown option.
+    for (const std::string& extra : app.remaining())
+        if (extra != "--")
+            return TUsageError{"opzione sconosciuta: " + extra};
+    if (!exponent.empty() || app.count("--potenza") > 0) {
+        const std::optional<std::int64_t> value = ParseExponent(exponent);
+        if (!value)
+            return TUsageError{"--potenza vuole un intero a 64 bit con segno, non \"" + exponent + "\""};
+        options.Exponent = *value;
+    }
+    return options;
+}

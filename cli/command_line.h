@@ -1,0 +1,36 @@
+#pragma once
+
+// The command line of ciclomastro-cli: which texts to analyse and how to
+// write the results.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct TCliOptions {
+    bool Json = false;               // --json: one JSON object per line
+    bool Details = false;            // --dettagli: the details window's fields too (text output)
+    std::int64_t Exponent = 2;       // --potenza K
+    std::vector<std::string> Texts;  // the texts given as arguments; none: read standard input
+};
+
+// --help or --version: the text to print on standard output before ending
+// with status 0.
+struct TPrintAndExit {
+    std::string Text;
+};
+
+// A usage error: the one line (no newline) that says what was wrong, for
+// standard error, before ending with status 2.
+struct TUsageError {
+    std::string Message;
+};
+
+using TCommandLine = std::variant<TCliOptions, TPrintAndExit, TUsageError>;
+
+// Reads the arguments argv[1] to argv[argc - 1] (argv[0] names the program
+// in the messages). Refuses an unknown option, a missing value and an
+// exponent that is not a 64-bit signed integer; "--" ends the options, so
+// that a text may start with "-".
+TCommandLine ParseCommandLine(int argc, const char* const argv[]);

@@ -1,0 +1,61 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <variant>
+
+#include "cli/command_line.h"
+#include "cli/line_reader.h"
+#include "cli/report_writer.h"
+
+namespace {
+
+// The exit statuses the manual documents.
+constexpr int AllAccepted = 0;
+constexpr int SomeRefused = 1;
+constexpr int UsageOrInputOutputError = 2;
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "ciclomastro-cli: %s\n", message.c_str());
+    return UsageOrInputOutputError;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const TCommandLine commandLine = ParseCommandLine(argc, argv);
+    if (const auto* print = std::get_if<TPrintAndExit>(&commandLine)) {
+        std::fputs(print->Text.c_str(), stdout);
+        return std::fflush(stdout) == 0 ? AllAccepted : Fail("impossibile scrivere sullo standard output");
+    }
+    if (const auto* error = std::get_if<TUsageError>(&commandLine))
+        return Fail(error->Message + " (vedi --help)");
+    const TCliOptions& options = std::get<TCliOptions>(commandLine);
+
+    TReportWriter writer(STDOUT_FILENO, options);
+    bool allAccepted = true;
+    int readError = 0;
+    if (!options.Texts.empty()) {
+        for (const std::string& text : options.Texts)
+            if (writer.Failed() == 0)
+                allAccepted = writer.Answer(text) && allAccepted;
+    } else {
+        // Streaming: whatever is queued goes out before the reader waits for
+        // the next line, so a program that writes one line and waits for
+        // its answer gets it.
+        TLineReader reader(STDIN_FILENO, [&writer] { writer.Flush(); });
+        std::string line;
+        while (writer.Failed() == 0 && reader.Next(line))
+            allAccepted = writer.Answer(line) && allAccepted;
+        readError = reader.Failed();
+    }
+    writer.Flush();
+    if (writer.Failed() != 0)
+        return Fail(std::string("impossibile scrivere i risultati: ") + std::strerror(writer.Failed()));
+    if (readError != 0)
+        return Fail(std::string("impossibile leggere lo standard input: ") + std::strerror(readError));
+    return allAccepted ? AllAccepted : SomeRefused;
+}
