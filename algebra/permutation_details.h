@@ -53,7 +53,13 @@ struct TPermutationDetails {
 };
 
 // Every detail of product but the power, which depends on an exponent.
+// product is one RunAnalysis gave.
 TPermutationDetails ComputeDetails(const TProduct& product);
+
+// The same without the left-to-right reading, which runs the whole analysis
+// once more and costs several times the rest: LeftToRightDisjointText stays
+// empty and LeftToRightOrder 1. For callers that do not show that reading.
+TPermutationDetails ComputeDetailsWithoutLeftToRight(const TProduct& product);
 
 // p^k as disjoint cycles, in the main window's format: for each cycle c of
 // length L of product's disjoint cycles, in order, with s = k mod L in
@@ -70,7 +76,10 @@ std::string JoinedText(const std::vector<std::string>& elements);
 
 // The two rows of the two-line notation as two lines of text, columns
 // aligned with blanks for a monospace font (one cell per character, a
-// UTF-8 sequence counting as one), one blank between columns.
+// UTF-8 sequence counting as one), one blank between columns. Each column
+// is as wide as its wider entry, entries start at its left edge, and a
+// line ends with its last entry, without trailing blanks. top and bottom
+// hold as many entries.
 struct TTwoLineRows {
     std::string Top;
     std::string Bottom;
