@@ -35,7 +35,7 @@ struct TCycleLayout {
 
 // The node radius never grows past this, however large the area: a lone
 // 1-cycle stays a node, not a disc filling the window.
-constexpr double MaxNodeRadius = 28;
+constexpr double MaxNodeRadius = 22;
 
 // Places cycles of the given lengths (each at least 1), in their order,
 // left to right and top to bottom, inside area (origin at 0, 0): each

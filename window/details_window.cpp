@@ -69,6 +69,7 @@ QFont MonospaceFont()
         font.setFamilies({"Liberation Mono", "DejaVu Sans Mono"});
         font.setStyleHint(QFont::TypeWriter);
     }
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -89,6 +90,8 @@ QLineEdit* AddOutput(QFormLayout& form, const QString& caption, const QString& h
 {
     auto* field = new QLineEdit;
     field->setReadOnly(true);
+    // Without the frame, which costs more to paint than the text.
+    field->setFrame(false);
     AddRow(form, caption, field, hint);
     return field;
 }
@@ -104,6 +107,11 @@ TDetailsWindow::TDetailsWindow(QWidget* parent)
     // Closing the details never ends the program, whatever else is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(1000, 620);
+    // Latin text needs no shaping; skipping it makes filling the fields at
+    // each keystroke several times cheaper. Other scripts are still shaped.
+    QFont unshaped = font();
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(unshaped);
 
     auto* fields = new QWidget;
     auto* form = new QFormLayout(fields);
@@ -142,6 +150,7 @@ TDetailsWindow::TDetailsWindow(QWidget* parent)
     twoLine_->setLineWrapMode(QPlainTextEdit::NoWrap);
     twoLine_->setTabChangesFocus(true);
     twoLine_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    twoLine_->setFrameShape(QFrame::NoFrame);  // as the line edits
     twoLine_->setFont(MonospaceFont());
     // Two lines and the scroll bar that a long row brings up.
     twoLine_->setFixedHeight(2 * twoLine_->fontMetrics().lineSpacing() + 2 * twoLine_->frameWidth() +

@@ -140,8 +140,8 @@ private slots:
                 QVERIFY(QLineF(nodes[a], nodes[b]).length() >= 2 * radius);
     }
 
-    // The drawing grows with the window, and in the window's first size
-    // 30 elements still get labels of a readable size.
+    // The drawing grows with the window up to its largest nodes, and in the
+    // window's first size 30 elements still get labels of a readable size.
     void scalesAndStaysReadable()
     {
         QVERIFY(ShowDetailsOf("(1 2)"));
@@ -149,7 +149,8 @@ private slots:
         for (const TLengths& lengths : {TLengths{30}, Repeated(1, 30), Repeated(2, 15), TLengths{28, 1, 1}}) {
             const double radius = Layout(lengths, area).NodeRadius;
             QVERIFY2(LabelPixelSize(radius) >= 10, qPrintable(QString::number(radius)));
-            QVERIFY(Layout(lengths, area * 1.5).NodeRadius > radius);
+            const double larger = Layout(lengths, area * 1.5).NodeRadius;
+            QVERIFY(larger > radius || (radius == MaxNodeRadius && larger == radius));
         }
     }
 
