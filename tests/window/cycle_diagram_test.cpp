@@ -235,12 +235,11 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString cannot = "Impossibile salvare l'immagine nel file";
         QTest::newRow("missing folder") << "mancante/cicli.png" << cannot;
-        QTest::newRow("missing folder, SVG") << "mancante/cicli.svg" << cannot;
+        const QString pngOnly = "Il nome del file deve finire in .png";
+        QTest::newRow("missing folder, SVG") << "mancante/cicli.svg" << (CanSaveSvg() ? cannot : pngOnly);
         QTest::newRow("a folder's name") << "cartella.png" << cannot;
-        QTest::newRow("other extension") << "cicli.jpg"
-                                         << "Il nome del file deve finire in .png";
-        QTest::newRow("no extension") << "cicli"
-                                      << "Il nome del file deve finire in .png";
+        QTest::newRow("other extension") << "cicli.jpg" << pngOnly;
+        QTest::newRow("no extension") << "cicli" << pngOnly;
     }
 
     // A file that cannot be written gives a message box, and nothing else
