@@ -12,26 +12,46 @@ bool IsDigits(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Numbers of up to 30 digits do not fit a machine word: they are compared
-// as texts without their leading zeros, the shorter being the smaller.
-bool NumericallyBefore(std::string_view a, std::string_view b)
+// A number of up to 30 digits does not fit a machine word, but its first
+// and last 15 digits each do: comparing those two values in turn compares
+// the numbers. Each element's key is worked out once, before sorting.
+struct TNumericKey {
+    std::uint64_t high;     // the digits before the last 15
+    std::uint64_t low;      // the last 15 digits
+    std::string_view text;  // the whole element
+    std::uint8_t slot;
+};
+
+std::uint64_t ValueOf(std::string_view digits)
 {
-    const std::string_view valueA = a.substr(std::min(a.find_first_not_of('0'), a.size()));
-    const std::string_view valueB = b.substr(std::min(b.find_first_not_of('0'), b.size()));
-    if (valueA.size() != valueB.size())
-        return valueA.size() < valueB.size();
-    if (const int order = valueA.compare(valueB); order != 0)
-        return order < 0;
-    return a < b;  // the same value written differently, such as 1 and 01
+    std::uint64_t value = 0;
+    for (char c : digits)
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    return value;
+}
+
+bool NumericallyBefore(const TNumericKey& a, const TNumericKey& b)
+{
+    if (a.high != b.high)
+        return a.high < b.high;
+    if (a.low != b.low)
+        return a.low < b.low;
+    return a.text < b.text;  // the same value written differently, such as 1 and 01
 }
 
 void OrderByValue(const TFlatPermutation& flat, TColumnOrder& order)
 {
-    for (std::int32_t i = 0; i < flat.Count; ++i)
-        order.Columns[i] = static_cast<std::uint8_t>(i);
-    std::sort(order.Columns, order.Columns + flat.Count, [&](std::uint8_t a, std::uint8_t b) {
-        return NumericallyBefore(flat.Elements[a]->Text(), flat.Elements[b]->Text());
-    });
+    constexpr std::size_t LowDigits = 15;
+    TNumericKey keys[TFlatPermutation::Capacity];
+    for (std::int32_t i = 0; i < flat.Count; ++i) {
+        const std::string_view text = flat.Elements[i]->Text();
+        const std::size_t split = text.size() > LowDigits ? text.size() - LowDigits : 0;
+        keys[i] = {ValueOf(text.substr(0, split)), ValueOf(text.substr(split)), text,
+                   static_cast<std::uint8_t>(i)};
+    }
+    std::sort(keys, keys + flat.Count, NumericallyBefore);
+    for (std::int32_t column = 0; column < flat.Count; ++column)
+        order.Columns[column] = keys[column].slot;
 }
 
 // Walks the groups until every element has been met; the largest texts

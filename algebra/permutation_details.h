@@ -50,6 +50,8 @@ struct TPermutationDetails {
     // analysis's disjoint text and order for the groups typed in reverse.
     std::string LeftToRightDisjointText;
     std::int32_t LeftToRightOrder = 1;
+
+    bool operator==(const TPermutationDetails&) const = default;
 };
 
 // Every detail of product but the power, which depends on an exponent.

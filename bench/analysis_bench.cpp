@@ -1,10 +1,11 @@
 // The time of one run of the analysis on its own, with a view that does
-// nothing.
+// nothing, and of the details computed from the product it gives.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "algebra/permutation_details.h"
 #include "analysis/analysis.h"
 #include "bench/bench_inputs.h"
 #include "bench/null_view.h"
@@ -22,6 +23,40 @@ BENCHMARK_CAPTURE(Analyse, two_transpositions, TwoTranspositionsInput());
 BENCHMARK_CAPTURE(Analyse, largest_accepted, LargestAcceptedInput());
 BENCHMARK_CAPTURE(Analyse, random_transpositions, RandomTranspositionsInput());
 BENCHMARK_CAPTURE(Analyse, largest_refused_at_end, LargestRefusedInput());
+
+// The product of text, analysed once before timing starts.
+TProduct ProductOf(const std::string& text)
+{
+    NullView view(text);
+    return *RunAnalysis(view);
+}
+
+// Every detail; the left-to-right reading runs the whole analysis again.
+void Details(benchmark::State& state, const std::string& text)
+{
+    const TProduct product = ProductOf(text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComputeDetails(product));
+}
+
+// The algebra's own part: every detail but the left-to-right reading.
+void DetailsWithoutLeftToRight(benchmark::State& state, const std::string& text)
+{
+    const TProduct product = ProductOf(text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComputeDetailsWithoutLeftToRight(product));
+}
+
+void Power(benchmark::State& state, const std::string& text)
+{
+    const TProduct product = ProductOf(text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PowerText(product, -999999999));
+}
+
+BENCHMARK_CAPTURE(Details, largest_accepted, LargestAcceptedInput());
+BENCHMARK_CAPTURE(DetailsWithoutLeftToRight, largest_accepted, LargestAcceptedInput());
+BENCHMARK_CAPTURE(Power, largest_accepted, LargestAcceptedInput());
 
 }  // namespace
 

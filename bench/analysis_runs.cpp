@@ -1,15 +1,25 @@
 // Runs the analysis a given number of times on one of the benchmark texts,
 // for counting instructions under callgrind: analysis_runs TEXT COUNT, TEXT
 // one of two_transpositions, largest_accepted, random_transpositions,
-// largest_refused_at_end.
+// largest_refused_at_end. Or computes the details of the largest accepted
+// text's product as many times, after one analysis: TEXT details (every
+// detail) or details_without_left_to_right.
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "algebra/permutation_details.h"
 #include "analysis/analysis.h"
 #include "bench/bench_inputs.h"
 #include "bench/null_view.h"
+
+namespace {
+
+// Keeps the details from being optimised away.
+volatile std::size_t sink = 0;
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -26,6 +36,17 @@ int main(int argc, char* argv[])
         {"random_transpositions", RandomTranspositionsInput},
         {"largest_refused_at_end", LargestRefusedInput},
     };
+    const bool details = std::strcmp(argv[1], "details") == 0;
+    if (details || std::strcmp(argv[1], "details_without_left_to_right") == 0) {
+        NullView view(LargestAcceptedInput());
+        const TProduct product = *RunAnalysis(view);
+        for (int run = std::atoi(argv[2]); run > 0; --run) {
+            const TPermutationDetails computed =
+                details ? ComputeDetails(product) : ComputeDetailsWithoutLeftToRight(product);
+            sink = computed.CanonicalText.size();
+        }
+        return 0;
+    }
     for (const auto& text : texts) {
         if (std::strcmp(argv[1], text.name) == 0) {
             NullView view(text.text());

@@ -2,69 +2,21 @@
 
 #include <algorithm>
 #include <map>
-#include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/analysis/recording_view.h"
+#include "tests/support/random_products.h"
 
 // Random accepted products, checked against an independent computation:
 // the groups composed right to left as maps.
 
 namespace {
 
-using Group = std::vector<std::string>;
-using Map = std::map<std::string, std::string>;
-
-const std::vector<std::string> Names = {"1",  "2", "3", "4", "5",  "6",  "7",    "8",   "9",
-                                        "10", "a", "A", "b", "xy", "01", "\xe9", "p-q", std::string(30, 'L')};
-
-// A group is a cycle of distinct names, possibly written out several times.
-std::vector<Group> RandomProduct(std::mt19937& random)
-{
-    std::vector<Group> groups(std::uniform_int_distribution<int>(0, 8)(random));
-    for (Group& group : groups) {
-        std::vector<std::string> names = Names;
-        std::shuffle(names.begin(), names.end(), random);
-        names.resize(std::uniform_int_distribution<int>(0, 6)(random));
-        const int repeats = names.empty() ? 1 : std::uniform_int_distribution<int>(1, 3)(random);
-        for (int r = 0; r < repeats; ++r)
-            group.insert(group.end(), names.begin(), names.end());
-    }
-    return groups;
-}
-
-std::string TextOf(const std::vector<Group>& groups)
-{
-    std::string text;
-    for (const Group& group : groups) {
-        text += "(";
-        for (std::size_t i = 0; i < group.size(); ++i)
-            text += (i > 0 ? " " : "") + group[i];
-        text += ")";
-    }
-    return text;
-}
-
-Map Compose(const std::vector<Group>& groups)
-{
-    std::set<std::string> elements;
-    for (const Group& group : groups)
-        elements.insert(group.begin(), group.end());
-    Map product;
-    for (const std::string& x : elements) {
-        std::string y = x;
-        for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
-            const auto at = std::find(group->begin(), group->end(), y);
-            if (at != group->end())
-                y = std::next(at) == group->end() ? group->front() : *std::next(at);
-        }
-        product[x] = y;
-    }
-    return product;
-}
+using Group = TGroup;
+using Map = TElementMap;
 
 int Transpositions(const std::vector<Group>& groups)
 {

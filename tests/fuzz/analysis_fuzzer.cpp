@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to RunAnalysis and checks every run against what
 // must hold for any text: the shape of the calls, the refusal messages, and
 // for an accepted text the results computed again here from the disjoint
-// cycles. Any violation aborts, which the fuzzer reports as a finding.
+// cycles, and the details of the product (algebra/) against the same
+// permutation worked out here as a map. Any violation aborts, which the
+// fuzzer reports as a finding.
 //
 // libFuzzer drives it in the clang build; replay_main.cpp feeds it the
 // committed seeds in the other builds. Where AddressSanitizer is in, it also
@@ -19,12 +21,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <map>
 #include <numeric>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "algebra/permutation_details.h"
+#include "algebra/result_capture.h"
 #include "analysis/analysis.h"
 #include "analysis/messages.h"
 
@@ -200,6 +206,143 @@ void CheckAccepted(const std::string& input, const std::vector<TCall>& calls, co
             "the product's cycles differ from the shown ones");
 }
 
+// A permutation as each element's image.
+using TMap = std::map<std::string, std::string>;
+
+TMap MapOf(const std::vector<std::vector<std::string>>& cycles)
+{
+    TMap map;
+    for (const auto& cycle : cycles)
+        for (std::size_t i = 0; i < cycle.size(); ++i)
+            map[cycle[i]] = cycle[(i + 1) % cycle.size()];
+    return map;
+}
+
+TMap MapOf(const std::string& text)
+{
+    return MapOf(CyclesOf(text));
+}
+
+// first after second: second acts first. Both act on the same elements.
+TMap After(const TMap& first, const TMap& second)
+{
+    TMap composed;
+    for (const auto& [x, image] : second) {
+        const auto at = first.find(image);
+        Require(at != first.end(), "composing permutations of different elements", image);
+        composed[x] = at->second;
+    }
+    return composed;
+}
+
+bool IsIdentity(const TMap& map)
+{
+    return std::all_of(map.begin(), map.end(), [](const auto& entry) { return entry.first == entry.second; });
+}
+
+TMap Moved(const TMap& map)
+{
+    TMap moved;
+    for (const auto& [x, image] : map)
+        if (x != image)
+            moved[x] = image;
+    return moved;
+}
+
+// The groups of source composed by hand, the leftmost acting first.
+TMap ComposeLeftToRight(const TCycleList& source, const TMap& on)
+{
+    TMap product;
+    for (const auto& entry : on) {
+        std::string y = entry.first;
+        for (std::int32_t k = 1; k <= source.Count; ++k) {
+            const TCycle& group = source.Cycle(k);
+            for (std::int32_t position = 1; position <= group.Count; ++position) {
+                if (group.Item(position).Text() == y) {
+                    y = std::string(group.Item(position % group.Count + 1).Text());
+                    break;
+                }
+            }
+        }
+        product[entry.first] = y;
+    }
+    return product;
+}
+
+// Two exponents taken from the input's bytes, each within half the 64-bit
+// range so that their sum is one too.
+std::pair<std::int64_t, std::int64_t> ExponentsOf(const std::string& input)
+{
+    std::uint64_t a = 1469598103934665603u, b = 0;
+    for (unsigned char c : input) {
+        a = (a ^ c) * 1099511628211u;
+        b = b * 31 + c;
+    }
+    return {static_cast<std::int64_t>(a) / 2, static_cast<std::int64_t>(b) / 2};
+}
+
+void CheckDetails(const std::string& input, const std::string& shownDisjoint, const TProduct& product)
+{
+    const TPermutationDetails details = ComputeDetails(product);
+    Require(details.DisjointText == shownDisjoint, "the details' disjoint text differs from the shown one");
+    const TMap p = MapOf(shownDisjoint);
+    const TMap moved = Moved(p);
+
+    Require(IsIdentity(After(p, MapOf(details.InverseText))), "p times its inverse is not the identity");
+    Require(PowerText(product, -1) == details.InverseText, "p^-1 differs from the inverse");
+    Require(PowerText(product, 1) == shownDisjoint, "p^1 differs from p");
+    Require(IsIdentity(MapOf(PowerText(product, product.Order))), "p to its order is not the identity");
+    const auto [a, b] = ExponentsOf(input);
+    Require(After(MapOf(PowerText(product, a)), MapOf(PowerText(product, b))) ==
+                MapOf(PowerText(product, a + b)),
+            "p^a p^b differs from p^(a+b)");
+    constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+    Require(After(MapOf(PowerText(product, Min)), p) == MapOf(PowerText(product, Min + 1)),
+            "p^min p differs from p^(min+1)");
+
+    ResultCapture transpositions(details.TranspositionsText);
+    Require(RunAnalysis(transpositions).has_value(), "the transpositions are refused",
+            details.TranspositionsText);
+    Require(MapOf(transpositions.DisjointText) == moved,
+            "the transpositions do not give p on the moved elements", details.TranspositionsText);
+    Require(CyclesOf(details.TranspositionsText).size() ==
+                static_cast<std::size_t>(details.TranspositionCount),
+            "wrong number of transpositions");
+
+    Require((details.Inversions % 2 == 0) == product.EvenParity,
+            "the inversions' parity differs from the parity");
+    Require(MapOf(details.LeftToRightDisjointText) == ComposeLeftToRight(product.Source, p),
+            "the left-to-right reading differs from the groups composed left to right",
+            details.LeftToRightDisjointText);
+
+    Require(std::accumulate(details.CycleType.begin(), details.CycleType.end(), std::size_t{0}) == p.size(),
+            "the cycle type does not sum to the number of elements");
+    Require(static_cast<std::size_t>(details.MovedCount) == moved.size() &&
+                details.FixedPoints.size() == p.size() - moved.size(),
+            "wrong count of moved or fixed elements");
+
+    Require(details.TwoLineTop.size() == p.size() && details.TwoLineBottom.size() == p.size(),
+            "the two-line notation lacks columns");
+    std::map<std::string, std::size_t> column;
+    for (std::size_t i = 0; i < details.TwoLineTop.size(); ++i) {
+        const auto at = p.find(details.TwoLineTop[i]);
+        Require(at != p.end() && at->second == details.TwoLineBottom[i], "a column's image is wrong",
+                details.TwoLineTop[i]);
+        column[details.TwoLineTop[i]] = i;
+    }
+    Require(column.size() == p.size(), "an element stands in two columns");
+
+    const auto canonical = CyclesOf(details.CanonicalText);
+    Require(MapOf(canonical) == moved, "the canonical form is not p on the moved elements",
+            details.CanonicalText);
+    Require(!canonical.empty() || details.CanonicalText == "()", "the identity's canonical form is not ()");
+    for (std::size_t c = 0; c < canonical.size(); ++c) {
+        for (const std::string& element : canonical[c])
+            Require(column.at(canonical[c][0]) <= column.at(element), "a canonical cycle not at its least");
+        Require(c == 0 || column.at(canonical[c - 1][0]) < column.at(canonical[c][0]),
+                "canonical cycles out of order");
+    }
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -227,13 +370,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckRefused(calls);
     else
         CheckAccepted(input, calls, *product);
+    if (product)
+        CheckDetails(input, calls[calls.size() - 3].text, *product);
 
 #ifdef CICLOMASTRO_COUNT_HEAP
-    // The same run again, recording nothing: whatever it allocates it frees.
+    // The same run again, recording nothing, with the details: whatever
+    // they allocate they free.
     TCheckingView silent(input, false);
     LiveBlocks = 0;
     Counting = true;
-    RunAnalysis(silent);
+    if (const std::optional<TProduct> again = RunAnalysis(silent)) {
+        const TPermutationDetails details = ComputeDetails(*again);
+        const std::string power = PowerText(*again, 2);
+    }
     Counting = false;
     Require(LiveBlocks == 0, "heap memory of the run is still allocated");
 #endif

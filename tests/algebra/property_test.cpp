@@ -1,0 +1,242 @@
+// Random accepted products: every detail is checked against the product
+// composed independently, as maps, from the groups typed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "algebra/permutation_details.h"
+#include "algebra/result_capture.h"
+#include "tests/support/random_products.h"
+
+namespace {
+
+using Cycles = std::vector<std::vector<std::string>>;
+
+// Every element is 0 to 30 digits, with ties in value such as 1, 01 and 001.
+const std::vector<std::string> DigitNames = {"0",
+                                             "00",
+                                             "1",
+                                             "01",
+                                             "001",
+                                             "2",
+                                             "3",
+                                             "7",
+                                             "8",
+                                             "9",
+                                             "10",
+                                             "11",
+                                             "12",
+                                             "99",
+                                             "100",
+                                             "0100",
+                                             "123456789012345678901234567890"};
+
+// "(a b) (c) " or "(a b)(c d)": the cycles as written. Elements hold no
+// blank and no parenthesis.
+Cycles CyclesOf(const std::string& text)
+{
+    Cycles cycles;
+    std::string current;
+    for (char c : text) {
+        if (c == '(') {
+            cycles.emplace_back();
+        } else if (c == ' ' || c == ')') {
+            if (!current.empty())
+                cycles.back().push_back(current);
+            current.clear();
+        } else {
+            current.push_back(c);
+        }
+    }
+    return cycles;
+}
+
+TElementMap MapOf(const Cycles& cycles)
+{
+    TElementMap map;
+    for (const auto& cycle : cycles)
+        for (std::size_t i = 0; i < cycle.size(); ++i)
+            map[cycle[i]] = cycle[(i + 1) % cycle.size()];
+    return map;
+}
+
+TElementMap MapOf(const std::string& text)
+{
+    return MapOf(CyclesOf(text));
+}
+
+TElementMap Identity(const TElementMap& on)
+{
+    TElementMap identity;
+    for (const auto& [x, image] : on)
+        identity[x] = x;
+    return identity;
+}
+
+// first after second: second acts first.
+TElementMap After(const TElementMap& first, const TElementMap& second)
+{
+    TElementMap composed;
+    for (const auto& [x, image] : second)
+        composed[x] = first.at(image);
+    return composed;
+}
+
+std::int64_t OrderOf(const Cycles& cycles)
+{
+    std::int64_t order = 1;
+    for (const auto& cycle : cycles)
+        order = std::lcm(order, static_cast<std::int64_t>(cycle.size()));
+    return order;
+}
+
+// p applied k mod order times.
+TElementMap PowerByRepetition(const TElementMap& p, std::int64_t k, std::int64_t order)
+{
+    TElementMap power = Identity(p);
+    for (std::int64_t times = (k % order + order) % order; times > 0; --times)
+        power = After(p, power);
+    return power;
+}
+
+bool DigitsOnly(const std::string& element)
+{
+    return std::all_of(element.begin(), element.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The column order worked out from its definition.
+std::vector<std::string> ColumnsOf(const std::vector<TGroup>& groups)
+{
+    std::vector<std::string> columns;
+    for (const TGroup& group : groups)
+        for (const std::string& element : group)
+            if (std::find(columns.begin(), columns.end(), element) == columns.end())
+                columns.push_back(element);
+    if (std::all_of(columns.begin(), columns.end(), DigitsOnly)) {
+        const auto value = [](const std::string& element) {
+            const std::string digits =
+                element.substr(std::min(element.find_first_not_of('0'), element.size()));
+            return std::make_pair(digits.size(), digits);
+        };
+        std::sort(columns.begin(), columns.end(), [&](const std::string& a, const std::string& b) {
+            return std::make_pair(value(a), a) < std::make_pair(value(b), b);
+        });
+    }
+    return columns;
+}
+
+void CheckCanonicalForm(const std::string& canonical, const TElementMap& p,
+                        const std::vector<std::string>& columns)
+{
+    const auto rank = [&](const std::string& element) {
+        return std::find(columns.begin(), columns.end(), element) - columns.begin();
+    };
+    const Cycles cycles = CyclesOf(canonical);
+    if (std::all_of(p.begin(), p.end(), [](const auto& entry) { return entry.first == entry.second; })) {
+        EXPECT_EQ(canonical, "()");
+        return;
+    }
+    EXPECT_EQ(canonical.find(' ' + std::string("(")), std::string::npos) << "a blank between cycles";
+    TElementMap moved;
+    for (const auto& [x, image] : p)
+        if (x != image)
+            moved[x] = image;
+    EXPECT_EQ(MapOf(cycles), moved);
+    for (std::size_t c = 0; c < cycles.size(); ++c) {
+        ASSERT_GE(cycles[c].size(), 2u);
+        for (const std::string& element : cycles[c])
+            EXPECT_LE(rank(cycles[c][0]), rank(element)) << "not started at the least element";
+        if (c > 0) {
+            EXPECT_LT(rank(cycles[c - 1][0]), rank(cycles[c][0])) << "cycles out of order";
+        }
+    }
+}
+
+void CheckProduct(const std::vector<TGroup>& groups, std::mt19937_64& random)
+{
+    ResultCapture capture(TextOf(groups));
+    const std::optional<TProduct> product = RunAnalysis(capture);
+    ASSERT_TRUE(product) << capture.Status;
+    const TPermutationDetails details = ComputeDetails(*product);
+
+    const TElementMap p = Compose(groups);
+    const Cycles cycles = CyclesOf(details.DisjointText);
+    ASSERT_EQ(MapOf(cycles), p);
+    const std::int64_t order = OrderOf(cycles);
+
+    // p · p⁻¹ = id, and p^-1 is the inverse written the same way.
+    const TElementMap inverse = MapOf(details.InverseText);
+    EXPECT_EQ(After(p, inverse), Identity(p));
+    EXPECT_EQ(CyclesOf(details.InverseText).size(), cycles.size());
+    EXPECT_EQ(PowerText(*product, -1), details.InverseText);
+    EXPECT_EQ(PowerText(*product, 1), details.DisjointText);
+    EXPECT_EQ(MapOf(PowerText(*product, order)), Identity(p));
+
+    // p^a · p^b = p^(a+b), for exponents of every size.
+    constexpr std::int64_t Limit = 1'000'000'000'000;
+    std::uniform_int_distribution<std::int64_t> exponent(-Limit, Limit);
+    const std::int64_t pairs[][2] = {
+        {exponent(random) % 100, exponent(random) % 100},
+        {exponent(random), exponent(random)},
+        {std::numeric_limits<std::int64_t>::min(), exponent(random) + Limit},
+        {std::numeric_limits<std::int64_t>::max(), exponent(random) - Limit},
+    };
+    for (const auto& [a, b] : pairs) {
+        SCOPED_TRACE(std::to_string(a) + " + " + std::to_string(b));
+        const TElementMap powerA = MapOf(PowerText(*product, a));
+        EXPECT_EQ(powerA, PowerByRepetition(p, a, order));
+        EXPECT_EQ(After(powerA, MapOf(PowerText(*product, b))), MapOf(PowerText(*product, a + b)));
+    }
+
+    // The transpositions, typed into the analysis, give p on the moved
+    // elements.
+    ResultCapture transpositions(details.TranspositionsText);
+    ASSERT_TRUE(RunAnalysis(transpositions)) << details.TranspositionsText;
+    TElementMap moved;
+    for (const auto& [x, image] : p)
+        if (x != image)
+            moved[x] = image;
+    EXPECT_EQ(MapOf(transpositions.DisjointText), moved);
+    EXPECT_EQ(static_cast<std::int32_t>(CyclesOf(details.TranspositionsText).size()),
+              details.TranspositionCount);
+
+    EXPECT_EQ(details.Inversions % 2 == 0, product->EvenParity);
+
+    const TElementMap leftToRight = MapOf(details.LeftToRightDisjointText);
+    EXPECT_EQ(leftToRight, Compose(groups, true));
+    EXPECT_EQ(details.LeftToRightOrder, OrderOf(CyclesOf(details.LeftToRightDisjointText)));
+
+    EXPECT_EQ(std::accumulate(details.CycleType.begin(), details.CycleType.end(), 0),
+              static_cast<int>(p.size()));
+    EXPECT_TRUE(std::is_sorted(details.CycleType.rbegin(), details.CycleType.rend()));
+    EXPECT_EQ(details.MovedCount, static_cast<std::int32_t>(moved.size()));
+    EXPECT_EQ(details.FixedPoints.size(), p.size() - moved.size());
+
+    const std::vector<std::string> columns = ColumnsOf(groups);
+    EXPECT_EQ(details.TwoLineTop, columns);
+    ASSERT_EQ(details.TwoLineBottom.size(), columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        EXPECT_EQ(details.TwoLineBottom[i], p.at(columns[i]));
+    CheckCanonicalForm(details.CanonicalText, p, columns);
+}
+
+TEST(AlgebraPropertyTest, RandomProductsAgreeWithComposedMaps)
+{
+    std::mt19937 random(20261215);
+    std::mt19937_64 exponents(10);
+    for (int run = 0; run < 2000; ++run) {
+        const std::vector<TGroup> groups = RandomProduct(random, run % 2 == 0 ? MixedNames() : DigitNames);
+        SCOPED_TRACE(TextOf(groups));
+        CheckProduct(groups, exponents);
+    }
+}
+
+}  // namespace
