@@ -3,12 +3,14 @@
 
 #include "window/Unit1.h"
 #include "window/command_line.h"
+#include "window/italian_translation.h"
 #include "window/program_icon.h"
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     application.setWindowIcon(ProgramIcon());
+    InstallItalianTranslation(application);
 
     const TWindowCommandLine commandLine = ReadWindowCommandLine(QApplication::arguments());
     if (commandLine.Exit)

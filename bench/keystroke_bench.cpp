@@ -10,10 +10,15 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "bench/bench_inputs.h"
+#include "bench/null_view.h"
 #include "tests/window/shown_form.h"
 #include "window/Unit1.h"
+#include "window/companion_windows.h"
+#include "window/details_window.h"
 
 class KeystrokeBench : public QObject {
     Q_OBJECT
@@ -44,6 +49,50 @@ private slots:
             TypeAndDelete(')');
         }
         QCOMPARE(Form1->EditStato->text(), "Manca una parentesi chiusa");
+    }
+
+    // The same with the details window open beside the main window: the
+    // accepted run also fills every detail and redraws the cycles.
+    void largestAcceptedTypeAndDeleteWithDetails()
+    {
+        Form1->Companions().OpenDetails();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1->Companions().Details()));
+        const QString text = QString::fromStdString(LargestAcceptedInput());
+        PasteIntoInput(text.chopped(1));
+        QBENCHMARK
+        {
+            TypeAndDelete(')');
+        }
+        QCOMPARE(Form1->EditStato->text(), "Manca una parentesi chiusa");
+    }
+
+    // The details window alone, told about a new product of the largest
+    // size at every run (the keystrokes above bring it the same product
+    // each time, whose texts it need not set again): the details computed,
+    // every field set and the cycles redrawn.
+    void detailsWindowNewLargestProduct()
+    {
+        Form1->Companions().OpenDetails();
+        TDetailsWindow* details = Form1->Companions().Details();
+        QVERIFY(QTest::qWaitForWindowExposed(details));
+        const std::string text = LargestAcceptedInput();
+        // The same groups in reverse order: another product on the same
+        // 30 elements.
+        std::string reversed;
+        for (std::size_t end = text.size(); end > 0;) {
+            const std::size_t start = text.rfind('(', end - 1);
+            reversed += text.substr(start, end - start);
+            end = start;
+        }
+        NullView first(text), second(reversed);
+        const std::optional<TProduct> products[] = {RunAnalysis(first), RunAnalysis(second)};
+        QVERIFY(products[0] && products[1]);
+        int run = 0;
+        QBENCHMARK
+        {
+            details->ShowRun("Nessun errore", &*products[run++ % 2]);
+            QCoreApplication::processEvents();
+        }
     }
 
     // Two refused runs on the largest text less its last ")".

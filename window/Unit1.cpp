@@ -8,9 +8,11 @@
 #include <QVBoxLayout>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "analysis/analysis.h"
 #include "version.h"
+#include "window/companion_windows.h"
 #include "window/form_result_view.h"
 #include "window/program_icon.h"
 #include "window/source_line_edit.h"
@@ -183,6 +185,13 @@ TForm1::TForm1(QWidget* parent)
         std::make_unique<FormResultView>(*EditPermutazione, *EditStato, *EditPermutazioneCicliDisgiunti,
                                          *EditParita, *EditOrdine, *MemoPassaggi);
 
+    companions_ = std::make_unique<TCompanionWindows>(
+        *this, *EditPermutazione,
+        std::vector<QLineEdit*>{EditPermutazioneCicliDisgiunti, EditParita, EditOrdine, EditStato},
+        *MemoPassaggi, *Image1);
+    // No run yet: the start-up texts and the empty product.
+    companions_->ShowRun(EditStato->text(), nullptr);
+
     // Connected last: building the window runs no analysis.
     connect(EditPermutazione, &QLineEdit::textChanged, this,
             [this] { EditPermutazioneChange(EditPermutazione); });
@@ -192,5 +201,6 @@ TForm1::~TForm1() = default;
 
 void TForm1::EditPermutazioneChange(QObject* /*Sender*/)
 {
-    RunAnalysis(*resultView_);
+    const std::optional<TProduct> product = RunAnalysis(*resultView_);
+    companions_->ShowRun(EditStato->text(), product ? &*product : nullptr);
 }

@@ -10,11 +10,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
 class FormResultView;
+class TCompanionWindows;
 
-// The program's one window: the input field, the four read-only result
+// The program's main window: the input field, the four read-only result
 // fields, the steps memo, their labels and a picture. Every change of the
 // input field runs the analysis; the analysis writes back through the
-// result view defined on these controls.
+// result view defined on these controls, and the window tells its details
+// window the outcome.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -42,12 +44,16 @@ public:
     static constexpr int ClientWidth = 542;
     static constexpr int ClientHeight = 419;
 
+    // The details window and the guide that go with this window.
+    TCompanionWindows& Companions() const { return *companions_; }
+
 public slots:
     void EditPermutazioneChange(QObject* Sender);
 
 private:
     QScrollArea* scrollArea_;
     std::unique_ptr<FormResultView> resultView_;  // the analysis's view on these controls
+    std::unique_ptr<TCompanionWindows> companions_;
 };
 
 // The program's main window, set at start-up. Nothing in the window reaches

@@ -1,0 +1,467 @@
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <functional>
+
+#include "tests/window/shown_form.h"
+#include "window/Unit1.h"
+#include "window/companion_windows.h"
+#include "window/cycle_diagram.h"
+#include "window/details_window.h"
+#include "window/guide_window.h"
+#include "window/italian_translation.h"
+
+// The ways the user opens the details window from the main window.
+enum class TOpening {
+    CtrlD,
+    InputMenu,
+    DisjointMenu,
+    ParityMenu,
+    OrderMenu,
+    StatusMenu,
+    StepsMenu,
+    DoubleClick
+};
+Q_DECLARE_METATYPE(TOpening)
+
+// The details window beside the real main window, driven as a user would.
+class DetailsWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    TShownForm form_;
+
+    // The captions of the fields, top to bottom.
+    static QStringList Captions()
+    {
+        return {"Stato",
+                "Permutazione",
+                "Forma canonica",
+                "Inversa",
+                "Esponente",
+                "Potenza",
+                "Tipo ciclico",
+                "Elementi mossi",
+                "Elementi fissi",
+                "Trasposizioni",
+                "Numero di trasposizioni",
+                "Notazione a due righe",
+                "Inversioni",
+                "Da sinistra a destra",
+                "Ordine da sinistra a destra"};
+    }
+
+    static TDetailsWindow* Details() { return Form1->Companions().Details(); }
+
+    static QString FieldText(const QString& caption)
+    {
+        QWidget* field = Details()->Field(caption);
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            return edit->text();
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(field))
+            return memo->toPlainText();
+        if (auto* spin = qobject_cast<QSpinBox*>(field))
+            return QString::number(spin->value());
+        return "<" + caption + " missing>";
+    }
+
+    // Every field of the details window, in order, in one string, so that a
+    // comparison shows them all at once; the drawing's cycles last.
+    static QString Shown()
+    {
+        QStringList texts;
+        for (const QString& caption : Captions())
+            texts << FieldText(caption);
+        QStringList cycles;
+        for (const std::vector<QString>& cycle : Details()->Diagram()->Cycles())
+            cycles << QStringList(cycle.begin(), cycle.end()).join(' ');
+        texts << "[" + cycles.join("|") + "]";
+        return texts.join(" ; ");
+    }
+
+    static void Type(const QString& text)
+    {
+        for (const QChar character : text) {
+            if (character.unicode() < 0x80)
+                QTest::keyClick(Form1->EditPermutazione, character.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, Form1->EditPermutazione, Qt::Key_unknown, character,
+                                    Qt::NoModifier);
+        }
+    }
+
+    // Ctrl+D in the input field; gives whether the window came up.
+    [[nodiscard]] static bool OpenDetails()
+    {
+        QTest::keyClick(Form1->EditPermutazione, Qt::Key_D, Qt::ControlModifier);
+        return Details() != nullptr && QTest::qWaitForWindowExposed(Details());
+    }
+
+    // Closes the details window and gives the main window the focus back,
+    // as the desktop does.
+    [[nodiscard]] static bool CloseDetails()
+    {
+        Details()->close();
+        return Activate(Form1);
+    }
+
+    // Gives window the focus, as the desktop does when the user clicks it.
+    [[nodiscard]] static bool Activate(QWidget* window)
+    {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    }
+
+    // Right-clicks the widget and gives the menu that comes up.
+    static QMenu* ContextMenu(QWidget* widget)
+    {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(widget, &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    static QStringList Captions(const QMenu& menu)
+    {
+        QStringList captions;
+        for (const QAction* action : menu.actions())
+            if (!action->isSeparator())
+                captions << action->text().section('\t', 0, 0).remove('&');
+        return captions;
+    }
+
+    // Chooses the first entry of the widget's context menu, after checking
+    // that it is the details window's.
+    [[nodiscard]] static bool OpenByMenu(QWidget* widget)
+    {
+        QMenu* menu = ContextMenu(widget);
+        if (menu == nullptr || Captions(*menu).value(0) != "Dettagli della permutazione...")
+            return false;
+        menu->actions().constFirst()->trigger();
+        menu->close();
+        return true;
+    }
+
+    [[nodiscard]] static bool Open(TOpening way)
+    {
+        switch (way) {
+        case TOpening::CtrlD:
+            return OpenDetails();
+        case TOpening::InputMenu:
+            return OpenByMenu(Form1->EditPermutazione);
+        case TOpening::DisjointMenu:
+            return OpenByMenu(Form1->EditPermutazioneCicliDisgiunti);
+        case TOpening::ParityMenu:
+            return OpenByMenu(Form1->EditParita);
+        case TOpening::OrderMenu:
+            return OpenByMenu(Form1->EditOrdine);
+        case TOpening::StatusMenu:
+            return OpenByMenu(Form1->EditStato);
+        case TOpening::StepsMenu:
+            return OpenByMenu(Form1->MemoPassaggi->viewport());
+        case TOpening::DoubleClick:
+            QTest::mouseDClick(Form1->Image1, Qt::LeftButton);
+            return true;
+        }
+        return false;
+    }
+
+    // What every field of the main window shows.
+    static QString MainWindowShows()
+    {
+        return QStringList{Form1->EditPermutazione->text(),
+                           Form1->EditStato->text(),
+                           Form1->EditPermutazioneCicliDisgiunti->text(),
+                           Form1->EditParita->text(),
+                           Form1->EditOrdine->text(),
+                           Form1->MemoPassaggi->toPlainText()}
+            .join(" | ");
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(InstallItalianTranslation(*qApp)); }
+    void init()
+    {
+        QVERIFY(form_.Show());
+        QVERIFY(Activate(Form1));
+    }
+    void cleanup() { form_.Close(); }
+
+    void opens_data()
+    {
+        QTest::addColumn<TOpening>("way");
+        QTest::newRow("Ctrl+D") << TOpening::CtrlD;
+        QTest::newRow("input field's menu") << TOpening::InputMenu;
+        QTest::newRow("disjoint cycles' menu") << TOpening::DisjointMenu;
+        QTest::newRow("parity's menu") << TOpening::ParityMenu;
+        QTest::newRow("order's menu") << TOpening::OrderMenu;
+        QTest::newRow("status's menu") << TOpening::StatusMenu;
+        QTest::newRow("steps memo's menu") << TOpening::StepsMenu;
+        QTest::newRow("double-click on the picture") << TOpening::DoubleClick;
+    }
+
+    // Each way opens the one details window, a separate, non-modal,
+    // resizable window with the program's icon; again, it comes back.
+    void opens()
+    {
+        QFETCH(TOpening, way);
+        Type("(1 2)");
+        const QString mainWindow = MainWindowShows();
+        QVERIFY(Open(way));
+        TDetailsWindow* details = Details();
+        QVERIFY(details != nullptr);
+        QTRY_VERIFY(details->isVisible());
+        QVERIFY(details->isWindow());
+        QCOMPARE(details->parentWidget(), nullptr);
+        QCOMPARE(details->windowModality(), Qt::NonModal);
+        QCOMPARE(details->windowTitle(), "Dettagli della permutazione");
+        QVERIFY(!details->windowIcon().isNull());
+        QVERIFY(details->minimumSize() != details->maximumSize());
+        QCOMPARE(FieldText("Permutazione"), "(1 2) ");
+
+        QVERIFY(CloseDetails());
+        QVERIFY(!details->isVisible());
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(MainWindowShows(), mainWindow);
+        Type("(3 4)");
+        QVERIFY(Open(way));
+        QCOMPARE(Details(), details);
+        QTRY_VERIFY(details->isVisible());
+        QCOMPARE(FieldText("Permutazione"), Form1->EditPermutazioneCicliDisgiunti->text());
+    }
+
+    // The main window's own keys and menus keep working beside the entry.
+    void theMenusAreInItalian()
+    {
+        Type("(1 2)");
+        QMenu* menu = ContextMenu(Form1->EditPermutazione);
+        QVERIFY(menu != nullptr);
+        QCOMPARE(Captions(*menu), QStringList({"Dettagli della permutazione...", "Annulla", "Rifai", "Taglia",
+                                               "Copia", "Incolla", "Elimina", "Seleziona tutto"}));
+        menu->close();
+        menu = ContextMenu(Form1->MemoPassaggi->viewport());
+        QVERIFY(menu != nullptr);
+        QCOMPARE(Captions(*menu),
+                 QStringList({"Dettagli della permutazione...", "Copia", "Seleziona tutto"}));
+        menu->close();
+        menu = ContextMenu(Form1->EditParita);
+        QVERIFY(menu != nullptr);
+        QVERIFY2(Captions(*menu).contains("Seleziona tutto"), qPrintable(Captions(*menu).join(", ")));
+        menu->close();
+
+        QVERIFY(OpenDetails());
+        menu = ContextMenu(Details()->Field("Inversa"));
+        QVERIFY(menu != nullptr);
+        QVERIFY2(Captions(*menu).contains("Copia"), qPrintable(Captions(*menu).join(", ")));
+        menu->close();
+    }
+
+    void f1OpensTheGuide_data()
+    {
+        QTest::addColumn<bool>("inDetails");
+        QTest::newRow("main window") << false;
+        QTest::newRow("details window") << true;
+    }
+
+    void f1OpensTheGuide()
+    {
+        QFETCH(bool, inDetails);
+        QWidget* where = Form1->EditPermutazione;
+        if (inDetails) {
+            QVERIFY(OpenDetails());
+            QVERIFY(Activate(Details()));
+            where = Details()->Field("Esponente");
+        }
+        QTest::keyClick(where, Qt::Key_F1);
+        TGuideWindow* guide = Form1->Companions().Guide();
+        QVERIFY(guide != nullptr);
+        QTRY_VERIFY(guide->isVisible());
+        QVERIFY(guide->isWindow());
+        const QString text = guide->Browser()->toPlainText();
+        for (const char* part : {"Come si legge un prodotto", "1 1   1 2   >  1 2",
+                                 "Troppi elementi distinti", "Da sinistra a destra"})
+            QVERIFY2(text.contains(part), part);
+    }
+
+    // The program ends with its main window: closing it leaves no window
+    // open, which is when Qt ends the program.
+    void closingTheMainWindowClosesTheOthers()
+    {
+        QVERIFY(OpenDetails());
+        QTest::keyClick(Form1->EditPermutazione, Qt::Key_F1);
+        QVERIFY(Form1->Companions().Guide()->isVisible());
+        QVERIFY(Form1->close());
+        for (QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
+    }
+
+    void startsWithTheEmptyProduct()
+    {
+        QVERIFY(OpenDetails());
+        QCOMPARE(Shown(), "Nessun errore ;  ; () ;  ; 2 ;  ; [] ; 0 ;  ;  ; 0 ;  ; 0 ;  ; 1 ; []");
+    }
+
+    void followsTyping_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("right to left")
+            << "(1 2)(2 3)"
+            << "Nessun errore ; (1 2 3)  ; (1 2 3) ; (1 3 2)  ; 2 ; (1 3 2)  ; [3] ; 3 ;  ; (1 3)(1 2) ; 2 ; "
+               "1 2 3\n2 3 1 ; 2 ; (2 1 3)  ; 3 ; [1 2 3]";
+        QTest::newRow("fixed point and words")
+            << "(a b c d)(x)"
+            << "Nessun errore ; (a b c d) (x)  ; (a b c d) ; (a d c b) (x)  ; 2 ; (a c) (b d) (x)  ; [4, 1] "
+               "; 4 ; "
+               "x ; (a d)(a c)(a b) ; 3 ; a b c d x\nb c d a x ; 3 ; (x) (d a b c)  ; 4 ; [a b c d|x]";
+        QTest::newRow("01 beside 1") << "(1 01)(2 1)"
+                                     << "Nessun errore ; (1 2 01)  ; (01 1 2) ; (1 01 2)  ; 2 ; (1 01 2)  ; "
+                                        "[3] ; 3 ;  ; (1 01)(1 2) ; 2 ; "
+                                        "01 1 2\n1  2 01 ; 2 ; (2 1 01)  ; 3 ; [1 2 01]";
+        QTest::newRow("non-ASCII")
+            << "(α β)(β γ)"
+            << "Nessun errore ; (α β γ)  ; (α β γ) ; (α γ β)  ; 2 ; (α γ β)  ; [3] ; 3 ;  ; "
+               "(α γ)(α β) ; 2 ; α β γ\nβ γ α ; 2 ; (β α γ)  ; 3 ; [α β γ]";
+    }
+
+    // Open while the user types: every accepted keystroke shows its product.
+    void followsTyping()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QVERIFY(OpenDetails());
+        Type(typed);
+        QCOMPARE(Shown(), shown);
+    }
+
+    // Typed before the window is first opened, or while it is closed.
+    void showsTheLastRunWhenOpened()
+    {
+        Type("(1 2)(2 3)");
+        QVERIFY(OpenDetails());
+        const QString accepted = Shown();
+        QVERIFY(CloseDetails());
+        Form1->EditPermutazione->clear();
+        Type("(a b)(a b");
+        QVERIFY(OpenDetails());
+        QCOMPARE(FieldText("Stato"), "Manca una parentesi chiusa");
+        QCOMPARE(FieldText("Permutazione"), "(a b) ");
+        QVERIFY(CloseDetails());
+        Type(")");
+        QVERIFY(OpenDetails());
+        QCOMPARE(FieldText("Permutazione"), "(a) (b) ");
+        QVERIFY(Shown() != accepted);
+    }
+
+    // After a refusal everything but the status stays as it was, so the
+    // status tells that the details are of the earlier text.
+    void keepsTheLastAcceptedProductAfterARefusal()
+    {
+        QVERIFY(OpenDetails());
+        Type("(1 2)(2 3)");
+        const QString accepted = Shown();
+        Type(" (");
+        QCOMPARE(FieldText("Stato"), "Manca una parentesi chiusa");
+        QCOMPARE(Shown().section(" ; ", 1), accepted.section(" ; ", 1));
+        Type("1 2 1)");
+        QCOMPARE(FieldText("Stato"), "Una delle permutazioni e' scorretta");
+        QCOMPARE(Shown().section(" ; ", 1), accepted.section(" ; ", 1));
+        QTest::keyClick(Form1->EditPermutazione, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Form1->EditPermutazione, Qt::Key_Delete);
+        QCOMPARE(Shown(), "Nessun errore ;  ; () ;  ; 2 ;  ; [] ; 0 ;  ;  ; 0 ;  ; 0 ;  ; 1 ; []");
+    }
+
+    void theExponentChangesThePowerOnly_data()
+    {
+        QTest::addColumn<int>("exponent");
+        QTest::addColumn<QString>("power");
+        QTest::newRow("0") << 0 << "(1) (2) (3) (4) (5) (6) (x) ";
+        QTest::newRow("1") << 1 << "(1 2 3 4 5 6) (x) ";
+        QTest::newRow("-1") << -1 << "(1 6 5 4 3 2) (x) ";
+        QTest::newRow("3") << 3 << "(1 4) (2 5) (3 6) (x) ";
+        QTest::newRow("the order") << 6 << "(1) (2) (3) (4) (5) (6) (x) ";
+        QTest::newRow("largest") << 999999999 << "(1 4) (2 5) (3 6) (x) ";
+        QTest::newRow("least") << -999999999 << "(1 4) (2 5) (3 6) (x) ";
+        QTest::newRow("-4") << -4 << "(1 3 5) (2 4 6) (x) ";
+    }
+
+    void theExponentChangesThePowerOnly()
+    {
+        QFETCH(int, exponent);
+        QFETCH(QString, power);
+        QVERIFY(OpenDetails());
+        QSpinBox* spin = Details()->Exponent();
+        QCOMPARE(spin->minimum(), -999999999);
+        QCOMPARE(spin->maximum(), 999999999);
+        QCOMPARE(spin->value(), 2);
+        Type("(1 2 3 4 5 6)(x)");
+        QCOMPARE(FieldText("Potenza"), "(1 3 5) (2 4 6) (x) ");
+        const QString before = Shown();
+        const QString mainWindow = MainWindowShows();
+
+        // Typed into the spin box, as a user would.
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(spin, QString::number(exponent));
+        QCOMPARE(spin->value(), exponent);
+        QCOMPARE(FieldText("Potenza"), power);
+        QStringList expected = before.split(" ; ");
+        expected[Captions().indexOf("Esponente")] = QString::number(exponent);
+        expected[Captions().indexOf("Potenza")] = power;
+        QCOMPARE(Shown(), expected.join(" ; "));
+        QCOMPARE(MainWindowShows(), mainWindow);
+
+        // The next product takes the same exponent.
+        Form1->EditPermutazione->clear();
+        Type("(1 2)");
+        QCOMPARE(FieldText("Potenza"), PowerOfTransposition(exponent));
+    }
+
+    // Each field under its label, in order; the caption is the field's
+    // accessible name; every field explains itself; only the exponent can
+    // be changed.
+    void fieldsAreLabelledNamedAndReadOnly()
+    {
+        QVERIFY(OpenDetails());
+        auto* form = Details()->findChild<QFormLayout*>();
+        QVERIFY(form != nullptr);
+        QStringList captions;
+        for (int row = 0; row < form->rowCount(); ++row) {
+            auto* label = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+            QWidget* field = form->itemAt(row, QFormLayout::FieldRole)->widget();
+            captions << label->text();
+            QCOMPARE(label->buddy(), field);
+            QCOMPARE(field->accessibleName(), label->text());
+            QVERIFY2(!field->toolTip().isEmpty(), qPrintable(label->text()));
+            QCOMPARE(field->accessibleDescription(), field->toolTip());
+            if (auto* edit = qobject_cast<QLineEdit*>(field))
+                QVERIFY2(edit->isReadOnly(), qPrintable(label->text()));
+            else if (auto* memo = qobject_cast<QPlainTextEdit*>(field))
+                QVERIFY2(memo->isReadOnly(), qPrintable(label->text()));
+            else
+                QCOMPARE(label->text(), "Esponente");
+        }
+        QCOMPARE(captions, Captions());
+        QCOMPARE(Details()->Diagram()->accessibleName(), "Diagramma dei cicli");
+        QVERIFY(!Details()->Diagram()->toolTip().isEmpty());
+    }
+
+    void theTwoLineNotationIsMonospace()
+    {
+        QVERIFY(OpenDetails());
+        QVERIFY(QFontInfo(Details()->Field("Notazione a due righe")->font()).fixedPitch());
+    }
+
+private:
+    static QString PowerOfTransposition(int exponent) { return exponent % 2 == 0 ? "(1) (2) " : "(1 2) "; }
+};
+
+QTEST_MAIN(DetailsWindowTest)
+#include "details_window_test.moc"

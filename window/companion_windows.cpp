@@ -1,0 +1,125 @@
+#include "window/companion_windows.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QShortcut>
+
+#include "window/details_window.h"
+#include "window/guide_window.h"
+#include "window/source_line_edit.h"
+
+namespace {
+
+void Open(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+// Shows a context menu built on demand, deleted once closed.
+void Popup(QMenu* menu, const QPoint& globalPosition)
+{
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPosition);
+}
+
+}  // namespace
+
+TCompanionWindows::TCompanionWindows(QWidget& form, SourceLineEdit& input,
+                                     const std::vector<QLineEdit*>& outputs, QPlainTextEdit& steps,
+                                     QWidget& picture)
+    : form_(form), picture_(picture)
+{
+    auto* details = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), &form);
+    connect(details, &QShortcut::activated, this, &TCompanionWindows::OpenDetails);
+    auto* help = new QShortcut(Qt::Key_F1, &form);
+    connect(help, &QShortcut::activated, this, &TCompanionWindows::OpenGuide);
+
+    connect(&input, &SourceLineEdit::contextMenuAboutToShow, this,
+            [this](QMenu* menu) { AddDetailsEntry(*menu); });
+    // The output fields keep their standard menus, with the entry on top.
+    for (QLineEdit* output : outputs) {
+        output->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(output, &QWidget::customContextMenuRequested, this, [this, output](const QPoint& position) {
+            QMenu* menu = output->createStandardContextMenu();
+            AddDetailsEntry(*menu);
+            Popup(menu, output->mapToGlobal(position));
+        });
+    }
+    steps.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&steps, &QWidget::customContextMenuRequested, this, [this, &steps](const QPoint& position) {
+        // The position, in the viewport, only decides the entries for links,
+        // which plain text has none of.
+        QMenu* menu = steps.createStandardContextMenu(position);
+        AddDetailsEntry(*menu);
+        Popup(menu, steps.viewport()->mapToGlobal(position));
+    });
+
+    picture.installEventFilter(this);
+    form.installEventFilter(this);
+}
+
+TCompanionWindows::~TCompanionWindows() = default;
+
+void TCompanionWindows::ShowRun(const QString& status, const TProduct* accepted)
+{
+    if (details_) {
+        details_->ShowRun(status, accepted);
+        return;
+    }
+    status_ = status;
+    if (accepted != nullptr) {
+        if (!accepted_)
+            accepted_ = std::make_unique<TProduct>();
+        *accepted_ = *accepted;
+    }
+}
+
+void TCompanionWindows::OpenDetails()
+{
+    if (!details_) {
+        details_ = std::make_unique<TDetailsWindow>();
+        connect(details_.get(), &TDetailsWindow::helpRequested, this, &TCompanionWindows::OpenGuide);
+        details_->ShowRun(status_, accepted_.get());
+        accepted_.reset();
+    }
+    Open(*details_);
+}
+
+void TCompanionWindows::OpenGuide()
+{
+    if (!guide_)
+        guide_ = std::make_unique<TGuideWindow>();
+    Open(*guide_);
+}
+
+bool TCompanionWindows::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &picture_ && event->type() == QEvent::MouseButtonDblClick)
+        OpenDetails();
+    if (watched == &form_ && event->type() == QEvent::Close) {
+        // The program ends with its main window: nothing else stays open.
+        if (details_)
+            details_->close();
+        if (guide_)
+            guide_->close();
+    }
+    return false;
+}
+
+void TCompanionWindows::AddDetailsEntry(QMenu& menu)
+{
+    auto* entry = new QAction("Dettagli della permutazione...", &menu);
+    // Shown beside the entry, as the standard entries show theirs; the key
+    // itself is the main window's.
+    entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    entry->setShortcutContext(Qt::WidgetShortcut);
+    connect(entry, &QAction::triggered, this, &TCompanionWindows::OpenDetails);
+    QAction* first = menu.actions().value(0);
+    menu.insertAction(first, entry);
+    menu.insertSeparator(first);
+}

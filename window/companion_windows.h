@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "analysis/analysis.h"
+
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QWidget;
+class SourceLineEdit;
+class TDetailsWindow;
+class TGuideWindow;
+
+// The windows that go with one main window: the details window and the
+// guide. Each is made when first opened, and closes with the main window.
+//
+// The details window opens (or comes to the front) on Ctrl+D, on the entry
+// "Dettagli della permutazione..." at the top of the right-click menus of
+// the input field, the output fields and the steps memo, and on a
+// double-click on the picture. The guide opens on F1 in the main window or
+// in the details window.
+class TCompanionWindows : public QObject {
+    Q_OBJECT
+
+public:
+    // Adds the keys, menu entries and double-click to the main window's
+    // controls, which must outlive this object.
+    TCompanionWindows(QWidget& form, SourceLineEdit& input, const std::vector<QLineEdit*>& outputs,
+                      QPlainTextEdit& steps, QWidget& picture);
+    ~TCompanionWindows() override;
+
+    // Tells the details window about a run (see TDetailsWindow::ShowRun);
+    // until it exists, keeps what it will show first.
+    void ShowRun(const QString& status, const TProduct* accepted);
+
+    // Null until first opened.
+    TDetailsWindow* Details() const { return details_.get(); }
+    TGuideWindow* Guide() const { return guide_.get(); }
+
+public slots:
+    void OpenDetails();
+    void OpenGuide();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Puts "Dettagli della permutazione..." at the top of a context menu.
+    void AddDetailsEntry(QMenu& menu);
+
+    QWidget& form_;
+    QWidget& picture_;
+    std::unique_ptr<TDetailsWindow> details_;
+    std::unique_ptr<TGuideWindow> guide_;
+    // What the details window shows first, until it exists.
+    QString status_;
+    std::unique_ptr<TProduct> accepted_;
+};

@@ -1,0 +1,70 @@
+#include "window/cycle_diagram.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <utility>
+
+#include "window/cycle_layout.h"
+
+TCycleDiagram::TCycleDiagram(QWidget* parent) : QWidget(parent)
+{
+    // The painting covers every pixel.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void TCycleDiagram::SetCycles(TCycleLabels cycles)
+{
+    if (cycles == cycles_)
+        return;
+    cycles_ = std::move(cycles);
+    update();
+}
+
+TCyclePictureSource TCycleDiagram::PictureSource() const
+{
+    return {cycles_, size(), devicePixelRatioF(), palette(), font()};
+}
+
+QString TCycleDiagram::ElementAt(const QPointF& point) const
+{
+    std::vector<int> lengths;
+    for (const std::vector<QString>& cycle : cycles_)
+        lengths.push_back(static_cast<int>(cycle.size()));
+    const TNodeIndex node = NodeAt(LayOutCycles(lengths, size()), point);
+    if (node.Cycle < 0)
+        return {};
+    return cycles_[static_cast<std::size_t>(node.Cycle)][static_cast<std::size_t>(node.Node)];
+}
+
+QSize TCycleDiagram::sizeHint() const
+{
+    return {480, 480};
+}
+
+QSize TCycleDiagram::minimumSizeHint() const
+{
+    return {160, 160};
+}
+
+void TCycleDiagram::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    PaintCycles(painter, size(), cycles_, palette(), font());
+}
+
+bool TCycleDiagram::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString element = ElementAt(help->pos());
+        if (!element.isEmpty()) {
+            QToolTip::showText(help->globalPos(), element, this);
+            return true;
+        }
+        // Elsewhere the widget's own tooltip, which says what the drawing
+        // shows.
+    }
+    return QWidget::event(event);
+}

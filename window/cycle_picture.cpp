@@ -1,0 +1,88 @@
+#include "window/cycle_picture.h"
+
+#include <QDir>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <cmath>
+
+#ifdef CICLOMASTRO_HAVE_SVG
+#include <QSvgGenerator>
+#endif
+
+namespace {
+
+QString CannotWrite(const QString& path)
+{
+    return QString("Impossibile salvare l'immagine nel file \"%1\": la cartella non esiste, non vi si può "
+                   "scrivere, oppure il disco è pieno.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+bool WritePng(QSaveFile& file, const TCyclePictureSource& source)
+{
+    QImageWriter writer(&file, "png");
+    return writer.write(CyclePicture(source));
+}
+
+#ifdef CICLOMASTRO_HAVE_SVG
+bool WriteSvg(QSaveFile& file, const TCyclePictureSource& source)
+{
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(source.Size);
+    generator.setViewBox(QRect(QPoint(0, 0), source.Size));
+    generator.setTitle("Diagramma dei cicli");
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    PaintCycles(painter, source.Size, source.Cycles, source.Palette, source.Font);
+    return painter.end();
+}
+#endif
+
+}  // namespace
+
+QImage CyclePicture(const TCyclePictureSource& source)
+{
+    const QSize pixels(static_cast<int>(std::ceil(source.Size.width() * source.PixelRatio)),
+                       static_cast<int>(std::ceil(source.Size.height() * source.PixelRatio)));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(source.PixelRatio);
+    QPainter painter(&image);
+    PaintCycles(painter, source.Size, source.Cycles, source.Palette, source.Font);
+    return image;
+}
+
+bool CanSaveSvg()
+{
+#ifdef CICLOMASTRO_HAVE_SVG
+    return true;
+#else
+    return false;
+#endif
+}
+
+std::optional<QString> SaveCyclePicture(const QString& path, const TCyclePictureSource& source)
+{
+    const bool svg = CanSaveSvg() && path.endsWith(".svg", Qt::CaseInsensitive);
+    if (!svg && !path.endsWith(".png", Qt::CaseInsensitive)) {
+        return CanSaveSvg() ? QString("Il nome del file deve finire in .png o in .svg.")
+                            : QString("Il nome del file deve finire in .png.");
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return CannotWrite(path);
+#ifdef CICLOMASTRO_HAVE_SVG
+    const bool written = svg ? WriteSvg(file, source) : WritePng(file, source);
+#else
+    const bool written = WritePng(file, source);
+#endif
+    if (!written) {
+        file.cancelWriting();
+        return CannotWrite(path);
+    }
+    if (!file.commit())
+        return CannotWrite(path);
+    return std::nullopt;
+}

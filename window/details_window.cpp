@@ -1,0 +1,312 @@
+#include "window/details_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <string>
+
+#include "algebra/permutation_details.h"
+#include "window/cycle_diagram.h"
+#include "window/cycle_picture.h"
+#include "window/program_icon.h"
+
+namespace {
+
+QString FromAnalysis(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Setting a line edit's text lays it out again even when nothing changed;
+// most fields keep their text from one keystroke to the next. A long text
+// shows its start, where a cycle begins.
+void SetText(QLineEdit& field, const QString& text)
+{
+    if (field.text() == text)
+        return;
+    field.setText(text);
+    field.setCursorPosition(0);
+}
+
+// The elements of each disjoint cycle, as the drawing labels its nodes.
+TCycleLabels CycleLabels(const TCycleList& disjoint)
+{
+    TCycleLabels cycles(static_cast<std::size_t>(disjoint.Count));
+    for (std::int32_t k = 1; k <= disjoint.Count; ++k) {
+        const TCycle& cycle = disjoint.Cycle(k);
+        std::vector<QString>& labels = cycles[static_cast<std::size_t>(k - 1)];
+        labels.reserve(static_cast<std::size_t>(cycle.Count));
+        for (std::int32_t position = 1; position <= cycle.Count; ++position) {
+            const std::string_view text = cycle.Item(position).Text();
+            labels.push_back(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        }
+    }
+    return cycles;
+}
+
+// The desktop's fixed-pitch font; where the platform names none that is
+// installed (Qt's offscreen platform), an installed monospace family.
+QFont MonospaceFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(font).fixedPitch()) {
+        font.setFamilies({"Liberation Mono", "DejaVu Sans Mono"});
+        font.setStyleHint(QFont::TypeWriter);
+    }
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+// Adds a field under its label: the caption is also the field's accessible
+// name, the hint its tooltip and accessible description.
+void AddRow(QFormLayout& form, const QString& caption, QWidget* field, const QString& hint)
+{
+    auto* label = new QLabel(caption);
+    label->setBuddy(field);
+    label->setToolTip(hint);
+    field->setToolTip(hint);
+    field->setAccessibleName(caption);
+    field->setAccessibleDescription(hint);
+    form.addRow(label, field);
+}
+
+QLineEdit* AddOutput(QFormLayout& form, const QString& caption, const QString& hint)
+{
+    auto* field = new QLineEdit;
+    field->setReadOnly(true);
+    // Without the frame, which costs more to paint than the text.
+    field->setFrame(false);
+    AddRow(form, caption, field, hint);
+    return field;
+}
+
+}  // namespace
+
+TDetailsWindow::TDetailsWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), product_(std::make_unique<TProduct>())
+{
+    setWindowTitle("Dettagli della permutazione");
+    setWindowIcon(ProgramIcon());
+    setObjectName("DetailsWindow");
+    // Closing the details never ends the program, whatever else is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(1000, 620);
+    // Latin text needs no shaping; skipping it makes filling the fields at
+    // each keystroke several times cheaper. Other scripts are still shaped.
+    QFont unshaped = font();
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(unshaped);
+
+    auto* fields = new QWidget;
+    auto* form = new QFormLayout(fields);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    status_ =
+        AddOutput(*form, "Stato",
+                  "Lo stato dell'ultima analisi: se il testo è stato rifiutato, i dettagli restano quelli "
+                  "dell'ultimo testo accettato");
+    disjoint_ =
+        AddOutput(*form, "Permutazione",
+                  "La permutazione in cicli disgiunti, come nella finestra principale: il ciclo più a "
+                  "destra agisce per primo");
+    canonical_ =
+        AddOutput(*form, "Forma canonica",
+                  "La forma dei libri di testo: ogni ciclo comincia dal suo elemento minore, i cicli "
+                  "sono ordinati per primo elemento e quelli di un solo elemento sono omessi");
+    inverse_ = AddOutput(*form, "Inversa", "La permutazione inversa: ogni ciclo percorso all'indietro");
+    exponent_ = new QSpinBox;
+    exponent_->setRange(-999999999, 999999999);
+    exponent_->setValue(2);
+    AddRow(*form, "Esponente", exponent_, "L'esponente della potenza, anche negativo");
+    power_ = AddOutput(*form, "Potenza", "La permutazione elevata all'esponente scelto, in cicli disgiunti");
+    cycleType_ = AddOutput(*form, "Tipo ciclico",
+                           "Le lunghezze dei cicli disgiunti, compresi quelli di un solo elemento, dalla "
+                           "maggiore alla minore");
+    moved_ = AddOutput(*form, "Elementi mossi", "Quanti elementi la permutazione sposta");
+    fixed_ = AddOutput(*form, "Elementi fissi", "Gli elementi che la permutazione lascia al loro posto");
+    transpositions_ = AddOutput(*form, "Trasposizioni",
+                                "La permutazione come prodotto di trasposizioni, da leggere da destra verso "
+                                "sinistra come il testo digitato");
+    transpositionCount_ =
+        AddOutput(*form, "Numero di trasposizioni", "Quante trasposizioni compongono il prodotto qui sopra");
+
+    twoLine_ = new QPlainTextEdit;
+    twoLine_->setReadOnly(true);
+    twoLine_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    twoLine_->setTabChangesFocus(true);
+    twoLine_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    twoLine_->setFrameShape(QFrame::NoFrame);  // as the line edits
+    twoLine_->setFont(MonospaceFont());
+    // Two lines and the scroll bar that a long row brings up.
+    twoLine_->setFixedHeight(2 * twoLine_->fontMetrics().lineSpacing() + 2 * twoLine_->frameWidth() +
+                             2 * static_cast<int>(twoLine_->document()->documentMargin()) +
+                             twoLine_->horizontalScrollBar()->sizeHint().height());
+    AddRow(*form, "Notazione a due righe", twoLine_,
+           "Sopra gli elementi, sotto l'immagine di ciascuno, in colonne allineate");
+    inversions_ =
+        AddOutput(*form, "Inversioni",
+                  "Le coppie di colonne le cui immagini stanno nell'ordine opposto: la loro parità è la "
+                  "parità della permutazione");
+    leftToRight_ =
+        AddOutput(*form, "Da sinistra a destra",
+                  "Gli stessi cicli composti da sinistra a destra, con il ciclo più a sinistra che "
+                  "agisce per primo, come fanno GAP e SymPy");
+    leftToRightOrder_ = AddOutput(*form, "Ordine da sinistra a destra",
+                                  "L'ordine della permutazione letta da sinistra a destra");
+
+    auto* fieldsArea = new QScrollArea;
+    fieldsArea->setWidget(fields);
+    fieldsArea->setWidgetResizable(true);
+    fieldsArea->setFrameShape(QFrame::NoFrame);
+
+    diagram_ = new TCycleDiagram;
+    diagram_->setAccessibleName("Diagramma dei cicli");
+    diagram_->setToolTip("Ogni ciclo disgiunto è un anello di elementi: una freccia va da ogni elemento alla "
+                         "sua immagine. Passando sopra un elemento lo si legge per intero");
+    diagram_->setAccessibleDescription(diagram_->toolTip());
+
+    saveImage_ = new QAction("Salva immagine...", this);
+    saveImage_->setToolTip(CanSaveSvg() ? "Salva il diagramma in un file PNG o SVG"
+                                        : "Salva il diagramma in un file PNG");
+    connect(saveImage_, &QAction::triggered, this, &TDetailsWindow::ChooseFileAndSaveImage);
+    copyImage_ = new QAction("Copia immagine", this);
+    copyImage_->setToolTip("Copia il diagramma negli appunti, come immagine");
+    connect(copyImage_, &QAction::triggered, this, &TDetailsWindow::CopyImage);
+    diagram_->addAction(saveImage_);
+    diagram_->addAction(copyImage_);
+    diagram_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    auto* buttons = new QHBoxLayout;
+    for (QAction* action : {saveImage_, copyImage_}) {
+        auto* button = new QPushButton(action->text());
+        button->setToolTip(action->toolTip());
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+
+    auto* drawing = new QWidget;
+    auto* drawingLayout = new QVBoxLayout(drawing);
+    drawingLayout->setContentsMargins(0, 0, 0, 0);
+    drawingLayout->addWidget(diagram_, 1);
+    drawingLayout->addLayout(buttons);
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(fieldsArea);
+    splitter->addWidget(drawing);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({480, 520});
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter);
+
+    connect(exponent_, &QSpinBox::valueChanged, this, [this] { ShowPower(); });
+    auto* help = new QShortcut(Qt::Key_F1, this);
+    connect(help, &QShortcut::activated, this, &TDetailsWindow::helpRequested);
+
+    status_->setText("Nessun errore");
+    ShowProduct();
+}
+
+TDetailsWindow::~TDetailsWindow() = default;
+
+void TDetailsWindow::ShowRun(const QString& status, const TProduct* accepted)
+{
+    SetText(*status_, status);
+    if (accepted != nullptr) {
+        *product_ = *accepted;
+        productShown_ = false;
+    }
+    if (!productShown_ && isVisible())
+        ShowProduct();
+}
+
+QWidget* TDetailsWindow::Field(const QString& caption) const
+{
+    for (QWidget* widget : findChildren<QWidget*>())
+        if (widget->accessibleName() == caption)
+            return widget;
+    return nullptr;
+}
+
+void TDetailsWindow::showEvent(QShowEvent* event)
+{
+    if (!productShown_)
+        ShowProduct();
+    QWidget::showEvent(event);
+}
+
+void TDetailsWindow::ShowProduct()
+{
+    const TPermutationDetails details = ComputeDetails(*product_);
+    SetText(*disjoint_, FromAnalysis(details.DisjointText));
+    SetText(*canonical_, FromAnalysis(details.CanonicalText));
+    SetText(*inverse_, FromAnalysis(details.InverseText));
+    SetText(*cycleType_, FromAnalysis(CycleTypeText(details.CycleType)));
+    SetText(*moved_, QString::number(details.MovedCount));
+    SetText(*fixed_, FromAnalysis(JoinedText(details.FixedPoints)));
+    SetText(*transpositions_, FromAnalysis(details.TranspositionsText));
+    SetText(*transpositionCount_, QString::number(details.TranspositionCount));
+    const TTwoLineRows rows = TwoLineRows(details.TwoLineTop, details.TwoLineBottom);
+    const QString twoLine = rows.Top.empty() ? QString() : FromAnalysis(rows.Top + "\n" + rows.Bottom);
+    if (twoLine_->toPlainText() != twoLine)
+        twoLine_->setPlainText(twoLine);
+    SetText(*inversions_, QString::number(details.Inversions));
+    SetText(*leftToRight_, FromAnalysis(details.LeftToRightDisjointText));
+    SetText(*leftToRightOrder_, QString::number(details.LeftToRightOrder));
+    ShowPower();
+    diagram_->SetCycles(CycleLabels(product_->Disjoint));
+    productShown_ = true;
+}
+
+void TDetailsWindow::ShowPower()
+{
+    SetText(*power_, FromAnalysis(PowerText(*product_, exponent_->value())));
+}
+
+bool TDetailsWindow::SaveImage(const QString& path)
+{
+    if (const std::optional<QString> failure = SaveCyclePicture(path, diagram_->PictureSource())) {
+        QMessageBox::warning(this, "Salva immagine", *failure);
+        return false;
+    }
+    return true;
+}
+
+void TDetailsWindow::CopyImage()
+{
+    QGuiApplication::clipboard()->setImage(CyclePicture(diagram_->PictureSource()));
+}
+
+void TDetailsWindow::ChooseFileAndSaveImage()
+{
+    QFileDialog dialog(this, "Salva immagine");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters{"Immagine PNG (*.png)"};
+    if (CanSaveSvg())
+        filters << "Immagine SVG (*.svg)";
+    dialog.setNameFilters(filters);
+    // A name typed without an extension takes the chosen filter's.
+    dialog.setDefaultSuffix("png");
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter.contains("*.svg") ? "svg" : "png");
+    });
+    dialog.selectFile("cicli.png");
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        SaveImage(dialog.selectedFiles().constFirst());
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "analysis/analysis.h"
+
+class QAction;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+class TCycleDiagram;
+
+// "Dettagli della permutazione": more about the last accepted product than
+// the main window shows, and a drawing of its cycles. A separate window
+// that the main window tells about each run; it never reads the main
+// window's controls. Every text comes from algebra/.
+class TDetailsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TDetailsWindow(QWidget* parent = nullptr);
+    ~TDetailsWindow() override;
+
+    // Tells the window about a run: status is the main window's status
+    // text; accepted the product when the run accepted the text, null when
+    // it refused it, in which case the window keeps the last accepted
+    // product (at first the empty one). While the window is hidden the
+    // product is only kept, and shown when the window is shown.
+    void ShowRun(const QString& status, const TProduct* accepted);
+
+    // The field whose label, and accessible name, is caption; null when
+    // there is none.
+    QWidget* Field(const QString& caption) const;
+    QSpinBox* Exponent() const { return exponent_; }
+    TCycleDiagram* Diagram() const { return diagram_; }
+
+    // Saves the drawing to path, PNG or SVG by the name's extension. When
+    // it cannot, says why in a message box and changes nothing else.
+    // Gives whether the file was saved.
+    bool SaveImage(const QString& path);
+
+    // Puts the drawing on the clipboard, as an image.
+    void CopyImage();
+
+public slots:
+    // "Salva immagine...": asks for the file's name, then saves.
+    void ChooseFileAndSaveImage();
+
+signals:
+    // F1 was pressed in the window.
+    void helpRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ShowProduct();
+    void ShowPower();
+
+    std::unique_ptr<TProduct> product_;  // the last accepted product
+    bool productShown_ = false;          // whether the fields show product_
+
+    QLineEdit* status_;
+    QLineEdit* disjoint_;
+    QLineEdit* canonical_;
+    QLineEdit* inverse_;
+    QSpinBox* exponent_;
+    QLineEdit* power_;
+    QLineEdit* cycleType_;
+    QLineEdit* moved_;
+    QLineEdit* fixed_;
+    QLineEdit* transpositions_;
+    QLineEdit* transpositionCount_;
+    QPlainTextEdit* twoLine_;
+    QLineEdit* inversions_;
+    QLineEdit* leftToRight_;
+    QLineEdit* leftToRightOrder_;
+    TCycleDiagram* diagram_;
+    QAction* saveImage_;
+    QAction* copyImage_;
+};

@@ -1,0 +1,29 @@
+#include "window/guide_window.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "window/program_icon.h"
+
+TGuideWindow::TGuideWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle("Guida di Ciclomastro");
+    setWindowIcon(ProgramIcon());
+    setObjectName("GuideWindow");
+    // Closing the guide never ends the program, whatever else is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(640, 600);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setAccessibleName("Guida");
+    browser_->setOpenExternalLinks(true);
+    QFile guide(":/guida.md");
+    // A resource compiled into the program: it opens.
+    guide.open(QIODevice::ReadOnly);
+    browser_->setMarkdown(QString::fromUtf8(guide.readAll()));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+// The short guide in Italian, opened by F1: how a product and a steps line
+// are read, the limits, the refusal messages and the details window. Its
+// text is docs/guida.md, which the manual pages share, compiled in.
+class TGuideWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TGuideWindow(QWidget* parent = nullptr);
+
+    QTextBrowser* Browser() const { return browser_; }
+
+private:
+    QTextBrowser* browser_;
+};
