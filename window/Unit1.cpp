@@ -193,4 +193,5 @@ TForm1::~TForm1() = default;
 void TForm1::EditPermutazioneChange(QObject* /*Sender*/)
 {
     RunAnalysis(*resultView_);
+    resultView_->ShowRun();
 }

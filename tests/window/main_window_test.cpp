@@ -51,6 +51,15 @@ private:
 
     static QString StartUpResults() { return " | Pari | 1 | "; }
 
+    // "(a1 a2 ... an)": one group of n distinct elements.
+    static QString Group(int n)
+    {
+        QStringList elements;
+        for (int i = 1; i <= n; ++i)
+            elements << QString("a%1").arg(i);
+        return "(" + elements.join(' ') + ")";
+    }
+
     // What the fields besides the status show.
     static QString Results() { return Shown().section(" | ", 1); }
 
@@ -220,6 +229,56 @@ private slots:
         }
         QCOMPARE(Shown(), before);
         QCOMPARE(Form1->EditPermutazione->text(), "(1 2)");
+    }
+
+    // Each run shows the fields it writes from the start of their text, also
+    // where the text is longer than the field.
+    void outputFieldsShowTheStartOfTheirText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("status") << Group(31) << "EditStato"
+                                << "Una o piu' permutazioni contiene troppi elementi";
+        QTest::newRow("disjoint cycles") << Group(30) << "EditPermutazioneCicliDisgiunti" << Group(30) + " ";
+        QTest::newRow("parity") << "(1 2)"
+                                << "EditParita"
+                                << "Dispari";
+        QTest::newRow("order") << Group(12) << "EditOrdine"
+                               << "12";
+    }
+
+    void outputFieldsShowTheStartOfTheirText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        Type(typed);
+        auto* edit = Form1->findChild<QLineEdit*>(field);
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(edit->cursorPosition(), 0);
+        edit->repaint();  // the field scrolls its text as it paints
+        const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(cursor.left() < edit->contentsRect().left() + 8, qPrintable(QString::number(cursor.left())));
+    }
+
+    // After each accepted run the memo shows its first line, wherever it
+    // had been scrolled to.
+    void theMemoShowsItsFirstLineAfterEachAcceptedRun()
+    {
+        QPlainTextEdit* memo = Form1->MemoPassaggi;
+        const QString x(30, 'X');
+        Type("(" + x + ")(a)(a)(a)" + Group(28));
+        QCOMPARE(memo->document()->blockCount(), 30);
+        QVERIFY(memo->verticalScrollBar()->maximum() > 0);
+        for (int run = 0; run < 2; ++run) {
+            QCOMPARE(memo->verticalScrollBar()->value(), 0);
+            QCOMPARE(memo->horizontalScrollBar()->value(), 0);
+            QCOMPARE(memo->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+            memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+            memo->horizontalScrollBar()->setValue(memo->horizontalScrollBar()->maximum());
+            Type(" ");
+        }
     }
 
     void hints_data()
