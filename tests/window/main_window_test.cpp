@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -395,6 +396,15 @@ private slots:
         QVERIFY(flags & Qt::WindowSystemMenuHint);
     }
 
+    // The window opens where the original did, on X11 (and offscreen). A
+    // Wayland compositor places the windows itself.
+    void opensAtItsPlace()
+    {
+        if (QGuiApplication::platformName() == "wayland")
+            QSKIP("a Wayland client cannot place its window; the compositor does");
+        QCOMPARE(Form1->pos(), QPoint(218, 73));
+    }
+
     void layout_data()
     {
         QTest::addColumn<QString>("control");
@@ -442,6 +452,61 @@ private slots:
         QVERIFY2(label->contentsRect().width() >= captionWidth, qPrintable(label->text()));
         QVERIFY2(label->geometry().right() < TForm1::ClientWidth, qPrintable(label->text()));
         QVERIFY(label->geometry().bottom() < TForm1::ClientHeight);
+    }
+
+    // Field texts stand whole inside their fields: the font's full height
+    // fits inside the frame, and a short result fits its width.
+    void fieldTextsStandWhole_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("input") << "EditPermutazione"
+                               << "(1 2)(2 3)";
+        QTest::newRow("cycles") << "EditPermutazioneCicliDisgiunti"
+                                << "(1 2 3) ";
+        QTest::newRow("parity") << "EditParita"
+                                << "Dispari";
+        QTest::newRow("order") << "EditOrdine"
+                               << "420";
+        QTest::newRow("status") << "EditStato"
+                                << "Nessun errore";
+    }
+
+    void fieldTextsStandWhole()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        auto* edit = Form1->findChild<QLineEdit*>(field);
+        const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+        const QFontMetrics metrics = edit->fontMetrics();
+        QVERIFY(metrics.height() <= edit->height() - 2 * frame);
+        QVERIFY(metrics.horizontalAdvance(text) <=
+                edit->width() - 2 * frame - 4);  // 2 pixels of margin each side
+    }
+
+    // The picture fills its frame, stretched without keeping its
+    // proportions, at the screen's full resolution: what is shown, brought to
+    // the frame's size, is the picture brought to that size.
+    void thePictureIsStretchedOverItsFrame()
+    {
+        const QSize frame = Form1->Image1->size();
+        const QImage shown = Form1->Image1->grab().toImage();
+        QCOMPARE(shown.size(), frame * Form1->Image1->devicePixelRatio());
+        const auto atFrameSize = [frame](const QImage& image) {
+            return image.scaled(frame, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage expected = atFrameSize(QImage(":/picture.bmp"));
+        const QImage actual = atFrameSize(shown);
+        qint64 difference = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb a = expected.pixel(x, y), b = actual.pixel(x, y);
+                difference +=
+                    qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+            }
+        const double perChannel = double(difference) / (3.0 * frame.width() * frame.height());
+        QVERIFY2(perChannel < 4, qPrintable(QString::number(perChannel)));
     }
 
     void shrinkingBringsUpScrollBarsAndMovesNothing()
