@@ -31,18 +31,42 @@ void ShowFromStart(QLineEdit& field, std::optional<std::string>& text)
     text.reset();
 }
 
+// Replaces the memo's lines with the given ones, all at once, and leaves
+// its cursor at the start. The memo's own setPlainText also selects the
+// whole document to reset its format, which lays out lines that are not
+// shown. Writing straight into the document would carry the memo's cursor
+// along to the end of the new lines, and bringing it back would lay out
+// every line to find where it had been; so the new lines go in behind the
+// old ones, and the old ones then go, taking the cursor to the start.
+void ReplaceLines(QPlainTextEdit& memo, const QString& lines)
+{
+    QTextDocument& document = *memo.document();
+    const int oldEnd = document.characterCount() - 1;
+    if (oldEnd == 0) {
+        memo.setPlainText(lines);  // an empty memo: no lines behind which to write
+    } else {
+        QTextCursor edit(&document);
+        edit.beginEditBlock();
+        edit.setPosition(oldEnd);
+        edit.insertText(QChar(QChar::ParagraphSeparator) + lines);
+        edit.setPosition(0);
+        edit.setPosition(oldEnd + 1, QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
+        edit.endEditBlock();
+    }
+    // Each line keeps its shaped glyphs from its layout to its painting,
+    // instead of shaping them again to paint them.
+    for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+}
+
 }  // namespace
 
 FormResultView::FormResultView(QLineEdit& input, QLineEdit& status, QLineEdit& disjoint, QLineEdit& parity,
                                QLineEdit& order, QPlainTextEdit& steps)
     : input_(input), status_(status), disjoint_(disjoint), parity_(parity), order_(order), steps_(steps)
 {
-    // New lines go in at the memo's start, where its cursor is; the cursor
-    // stays before them instead of following them to the end, from where
-    // moving it back would lay out every line to find where it was.
-    QTextCursor cursor = steps_.textCursor();
-    cursor.setKeepPositionOnInsert(true);
-    steps_.setTextCursor(cursor);
+    steps_.document()->setUndoRedoEnabled(false);  // read-only: nothing to undo
 }
 
 std::string FormResultView::GetSourceText()
@@ -90,15 +114,7 @@ void FormResultView::ShowRun()
     ShowFromStart(parity_, parityText_);
     ShowFromStart(order_, orderText_);
     if (stepsCleared_) {
-        // All the lines at once, straight into the document: the memo's own
-        // setPlainText also selects the whole document to reset its format,
-        // which lays out lines that are not shown. The memo's cursor stays at
-        // the start (see the constructor).
-        steps_.document()->setPlainText(FromAnalysis(stepLines_));
-        // Each line keeps its shaped glyphs from its layout to its painting,
-        // instead of shaping them again to paint them.
-        for (QTextBlock block = steps_.document()->firstBlock(); block.isValid(); block = block.next())
-            block.layout()->setCacheEnabled(true);
+        ReplaceLines(steps_, FromAnalysis(stepLines_));
         steps_.verticalScrollBar()->setValue(0);
         steps_.horizontalScrollBar()->setValue(0);
     } else if (!stepLines_.empty()) {

@@ -276,6 +276,8 @@ private slots:
             QCOMPARE(memo->verticalScrollBar()->value(), 0);
             QCOMPARE(memo->horizontalScrollBar()->value(), 0);
             QCOMPARE(memo->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+            QCOMPARE(memo->textCursor().position(), 0);
+            QVERIFY(!memo->textCursor().hasSelection());
             memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
             memo->horizontalScrollBar()->setValue(memo->horizontalScrollBar()->maximum());
             Type(" ");
