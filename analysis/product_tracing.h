@@ -9,7 +9,8 @@
 // acting first. Adds x's steps line to the view with AddStepLine: one pair
 // per cycle, from the rightmost to the leftmost (the element entering the
 // cycle, a blank, the element leaving it, three blanks), cut at 255
-// characters, then ">  " as far as it fits, x, a blank and the image.
+// characters (before a UTF-8 character the cut would split), then ">  " as
+// far as it fits within the 255, x, a blank and the image.
 // Source must hold at least one cycle.
 TElement TraceElement(ResultView& view, const TCycleList& Source, const TElement& x);
 

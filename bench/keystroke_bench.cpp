@@ -26,15 +26,32 @@ class KeystrokeBench : public QObject {
 private:
     TShownForm form_;
 
-    static void TypeAndDelete(char character)
+    // Each keystroke on its own and not inlined, so that a profiler can be
+    // told to count just one of them.
+    Q_NEVER_INLINE static void Type(char character)
     {
         QTest::keyClick(Form1->EditPermutazione, character);
         QCoreApplication::processEvents();
+    }
+
+    Q_NEVER_INLINE static void Delete()
+    {
         QTest::keyClick(Form1->EditPermutazione, Qt::Key_Backspace);
         QCoreApplication::processEvents();
     }
 
+    static void TypeAndDelete(char character)
+    {
+        Type(character);
+        Delete();
+    }
+
 private slots:
+    // A blinking text cursor repaints its field twice a second; under
+    // callgrind, which runs the program tens of times slower, such repaints
+    // would fall inside the measured keystrokes.
+    void initTestCase() { QApplication::setCursorFlashTime(0); }
+
     void init() { QVERIFY(form_.Show()); }
     void cleanup() { form_.Close(); }
 
@@ -107,11 +124,40 @@ private slots:
         QCOMPARE(Form1->EditStato->text(), "Manca una parentesi chiusa");
     }
 
-    // Two keystrokes at the end of a text of 1 MB.
-    void oneMegabyteTypeAndDelete()
+    // Two accepted runs that each change the results: the largest text with
+    // its last group made (1 2), "3" typed after the 2, making (1 23), and
+    // deleted again.
+    void acceptedRunsThatChangeTheResults()
     {
+        QString text = QString::fromStdString(LargestAcceptedInput());
+        text.truncate(text.lastIndexOf('('));
+        text += "(1 2)";
+        PasteIntoInput(text);
+        Form1->EditPermutazione->setCursorPosition(static_cast<int>(text.size()) - 1);
+        QBENCHMARK
+        {
+            TypeAndDelete('3');
+        }
+        QCOMPARE(Form1->EditStato->text(), "Nessun errore");
+        QCOMPARE(Form1->EditPermutazione->text(), text);
+    }
+
+    void keystrokeAtTheEndOfALongText_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("4 KB") << 4 * 1024;
+        QTest::newRow("32 KB") << 32 * 1024;
+        QTest::newRow("256 KB") << 256 * 1024;
+        QTest::newRow("1 MB") << 1024 * 1024;
+    }
+
+    // Two keystrokes at the end of a text of (a b) groups of the given size,
+    // refused at its 31st group.
+    void keystrokeAtTheEndOfALongText()
+    {
+        QFETCH(int, size);
         QString text;
-        while (text.size() < (1 << 20))
+        while (text.size() < size)
             text += "(a b)";
         PasteIntoInput(text);
         QBENCHMARK

@@ -1,11 +1,14 @@
 #include "window/Unit1.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "window/companion_windows.h"
 #include "window/form_result_view.h"
 #include "window/program_icon.h"
+#include "window/readable_palette.h"
 #include "window/source_line_edit.h"
 #include "window/window_fonts.h"
 
@@ -45,21 +49,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, co
     return label;
 }
 
-// The light background that sets the output controls apart from the input.
-void MarkAsOutput(QWidget* control)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    control->setPalette(palette);
-}
-
 QLineEdit* MakeOutputEdit(QWidget* parent, const QRect& geometry, const QString& text, const QString& hint)
 {
     auto* edit = new QLineEdit(text, parent);
     edit->setGeometry(geometry);
     edit->setToolTip(hint);
     edit->setReadOnly(true);
-    MarkAsOutput(edit);
     return edit;
 }
 
@@ -86,10 +81,6 @@ TForm1::TForm1(QWidget* parent)
 
     // The controls keep their places in a content area of fixed size; the
     // scroll area around it brings up scroll bars when the window is smaller.
-    QPalette background = palette();
-    background.setColor(QPalette::Window, background.color(QPalette::Base));
-    setPalette(background);
-
     auto* content = new QWidget;
     content->setFixedSize(ClientWidth, ClientHeight);
     content->setAutoFillBackground(true);
@@ -140,7 +131,6 @@ TForm1::TForm1(QWidget* parent)
     MemoPassaggi->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoPassaggi->setTabChangesFocus(true);
     MemoPassaggi->setToolTip(HintPassaggi);
-    MarkAsOutput(MemoPassaggi);
 
     EditPermutazioneCicliDisgiunti = MakeOutputEdit(content, {312, 99, 216, 28}, "", HintCicliDisgiunti);
     EditParita = MakeOutputEdit(content, {351, 162, 132, 28}, "Pari", HintParita);
@@ -180,6 +170,7 @@ TForm1::TForm1(QWidget* parent)
     setTabOrder(EditParita, EditOrdine);
     setTabOrder(EditOrdine, EditStato);
     EditPermutazione->setFocus();
+    ApplyPalettes();
 
     resultView_ =
         std::make_unique<FormResultView>(*EditPermutazione, *EditStato, *EditPermutazioneCicliDisgiunti,
@@ -199,8 +190,28 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+bool TForm1::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // A new theme, or a palette set for the whole program, while the window
+    // is open: its own colours follow.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        ApplyPalettes();
+    return handled;
+}
+
+void TForm1::ApplyPalettes()
+{
+    setPalette(FormPalette(QApplication::palette(this)));
+    const QPalette output = OutputPalette(palette());
+    for (QWidget* control : std::initializer_list<QWidget*>{MemoPassaggi, EditPermutazioneCicliDisgiunti,
+                                                            EditParita, EditOrdine, EditStato})
+        control->setPalette(output);
+}
+
 void TForm1::EditPermutazioneChange(QObject* /*Sender*/)
 {
     const std::optional<TProduct> product = RunAnalysis(*resultView_);
+    resultView_->ShowRun();
     companions_->ShowRun(EditStato->text(), product ? &*product : nullptr);
 }

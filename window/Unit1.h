@@ -50,7 +50,14 @@ public:
 public slots:
     void EditPermutazioneChange(QObject* Sender);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    // The window's colours and the output controls' from the theme's,
+    // readable whatever the theme (window/readable_palette.h).
+    void ApplyPalettes();
+
     QScrollArea* scrollArea_;
     std::unique_ptr<FormResultView> resultView_;  // the analysis's view on these controls
     std::unique_ptr<TCompanionWindows> companions_;

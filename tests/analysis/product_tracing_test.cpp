@@ -100,6 +100,21 @@ TEST_F(ProductTracingTest, CutsThePairsAndTheMarkerAt255Characters)
     EXPECT_EQ(View.Steps[0].size(), 316u);
 }
 
+// A character the cut would split is left out whole: here the à of the
+// 22nd pair's "abà" straddles the cut, and the marker, which would come only
+// after the pairs, is gone as before.
+TEST_F(ProductTracingTest, LeavesACharacterSplitByTheCutOutWhole)
+{
+    const std::string e = "ab\u00e0";
+    std::string product = "(" + e + ")", pairs;
+    for (int i = 0; i < 21; ++i) {
+        product += "(a)";
+        pairs += e + "·" + e + "···";
+    }
+    ExpectTraces({product, e, pairs + "ab" + e + "·" + e, e});
+    EXPECT_EQ(View.Steps[0].size(), 254u + e.size() + 1 + e.size());
+}
+
 TEST(FirstWordTest, StopsAtTheFirstBlankOnly)
 {
     EXPECT_EQ(FirstWord("ab cd"), "ab");

@@ -72,6 +72,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, status);
+        if (QGuiApplication::platformName() == "wayland" && QString::fromUtf8(text.toUtf8()) != text)
+            QSKIP("the Wayland clipboard carries text as UTF-8, which cannot hold a lone surrogate");
         PasteIntoInput(text);
         QCOMPARE(Form1->EditPermutazione->text(), PastedAsBlanks(text));
         QCOMPARE(Form1->EditStato->text(), status);

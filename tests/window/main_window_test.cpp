@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -50,6 +51,15 @@ private:
     }
 
     static QString StartUpResults() { return " | Pari | 1 | "; }
+
+    // "(a1 a2 ... an)": one group of n distinct elements.
+    static QString Group(int n)
+    {
+        QStringList elements;
+        for (int i = 1; i <= n; ++i)
+            elements << QString("a%1").arg(i);
+        return "(" + elements.join(' ') + ")";
+    }
 
     // What the fields besides the status show.
     static QString Results() { return Shown().section(" | ", 1); }
@@ -222,6 +232,58 @@ private slots:
         QCOMPARE(Form1->EditPermutazione->text(), "(1 2)");
     }
 
+    // Each run shows the fields it writes from the start of their text, also
+    // where the text is longer than the field.
+    void outputFieldsShowTheStartOfTheirText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("status") << Group(31) << "EditStato"
+                                << "Una o piu' permutazioni contiene troppi elementi";
+        QTest::newRow("disjoint cycles") << Group(30) << "EditPermutazioneCicliDisgiunti" << Group(30) + " ";
+        QTest::newRow("parity") << "(1 2)"
+                                << "EditParita"
+                                << "Dispari";
+        QTest::newRow("order") << Group(12) << "EditOrdine"
+                               << "12";
+    }
+
+    void outputFieldsShowTheStartOfTheirText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        Type(typed);
+        auto* edit = Form1->findChild<QLineEdit*>(field);
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(edit->cursorPosition(), 0);
+        edit->repaint();  // the field scrolls its text as it paints
+        const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(cursor.left() < edit->contentsRect().left() + 8, qPrintable(QString::number(cursor.left())));
+    }
+
+    // After each accepted run the memo shows its first line, wherever it
+    // had been scrolled to.
+    void theMemoShowsItsFirstLineAfterEachAcceptedRun()
+    {
+        QPlainTextEdit* memo = Form1->MemoPassaggi;
+        const QString x(30, 'X');
+        Type("(" + x + ")(a)(a)(a)" + Group(28));
+        QCOMPARE(memo->document()->blockCount(), 30);
+        QVERIFY(memo->verticalScrollBar()->maximum() > 0);
+        for (int run = 0; run < 2; ++run) {
+            QCOMPARE(memo->verticalScrollBar()->value(), 0);
+            QCOMPARE(memo->horizontalScrollBar()->value(), 0);
+            QCOMPARE(memo->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+            QCOMPARE(memo->textCursor().position(), 0);
+            QVERIFY(!memo->textCursor().hasSelection());
+            memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+            memo->horizontalScrollBar()->setValue(memo->horizontalScrollBar()->maximum());
+            Type(" ");
+        }
+    }
+
     void hints_data()
     {
         QTest::addColumn<QString>("control");
@@ -336,6 +398,15 @@ private slots:
         QVERIFY(flags & Qt::WindowSystemMenuHint);
     }
 
+    // The window opens where the original did, on X11 (and offscreen). A
+    // Wayland compositor places the windows itself.
+    void opensAtItsPlace()
+    {
+        if (QGuiApplication::platformName() == "wayland")
+            QSKIP("a Wayland client cannot place its window; the compositor does");
+        QCOMPARE(Form1->pos(), QPoint(218, 73));
+    }
+
     void layout_data()
     {
         QTest::addColumn<QString>("control");
@@ -383,6 +454,61 @@ private slots:
         QVERIFY2(label->contentsRect().width() >= captionWidth, qPrintable(label->text()));
         QVERIFY2(label->geometry().right() < TForm1::ClientWidth, qPrintable(label->text()));
         QVERIFY(label->geometry().bottom() < TForm1::ClientHeight);
+    }
+
+    // Field texts stand whole inside their fields: the font's full height
+    // fits inside the frame, and a short result fits its width.
+    void fieldTextsStandWhole_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("input") << "EditPermutazione"
+                               << "(1 2)(2 3)";
+        QTest::newRow("cycles") << "EditPermutazioneCicliDisgiunti"
+                                << "(1 2 3) ";
+        QTest::newRow("parity") << "EditParita"
+                                << "Dispari";
+        QTest::newRow("order") << "EditOrdine"
+                               << "420";
+        QTest::newRow("status") << "EditStato"
+                                << "Nessun errore";
+    }
+
+    void fieldTextsStandWhole()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        auto* edit = Form1->findChild<QLineEdit*>(field);
+        const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+        const QFontMetrics metrics = edit->fontMetrics();
+        QVERIFY(metrics.height() <= edit->height() - 2 * frame);
+        QVERIFY(metrics.horizontalAdvance(text) <=
+                edit->width() - 2 * frame - 4);  // 2 pixels of margin each side
+    }
+
+    // The picture fills its frame, stretched without keeping its
+    // proportions, at the screen's full resolution: what is shown, brought to
+    // the frame's size, is the picture brought to that size.
+    void thePictureIsStretchedOverItsFrame()
+    {
+        const QSize frame = Form1->Image1->size();
+        const QImage shown = Form1->Image1->grab().toImage();
+        QCOMPARE(shown.size(), frame * Form1->Image1->devicePixelRatio());
+        const auto atFrameSize = [frame](const QImage& image) {
+            return image.scaled(frame, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage expected = atFrameSize(QImage(":/picture.bmp"));
+        const QImage actual = atFrameSize(shown);
+        qint64 difference = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb a = expected.pixel(x, y), b = actual.pixel(x, y);
+                difference +=
+                    qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+            }
+        const double perChannel = double(difference) / (3.0 * frame.width() * frame.height());
+        QVERIFY2(perChannel < 4, qPrintable(QString::number(perChannel)));
     }
 
     void shrinkingBringsUpScrollBarsAndMovesNothing()

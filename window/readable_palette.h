@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+// The main window's colours, taken from the desktop's theme so that a dark
+// or high-contrast theme carries over, and kept readable whatever the theme:
+// every text has at least MinimumTextContrast against the background it is
+// drawn on.
+
+// The WCAG 2 threshold for normal text.
+inline constexpr double MinimumTextContrast = 4.5;
+
+// How far at least an output control's background stands from the input
+// field's, as a contrast ratio. The light theme's own Button against Base
+// (#efefef on white) is 1.15.
+inline constexpr double MinimumBackgroundContrast = 1.1;
+
+// The WCAG 2 relative luminance of a colour, from 0 (black) to 1 (white);
+// alpha is ignored.
+double RelativeLuminance(const QColor& colour);
+
+// The WCAG 2 contrast ratio of two colours, from 1 (the same luminance) to 21
+// (black and white), whichever is the lighter.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The window's palette from the theme's: its background is the theme's Base
+// (the white of the original window in a light theme). Where the theme's
+// WindowText is not readable on it, the theme's Text is used, which is meant
+// for Base; failing that black or white, whichever reads better.
+QPalette FormPalette(const QPalette& theme);
+
+// An output control's palette from its window's: its background is the
+// window's Button colour (Base := Button), which sets it apart from the input
+// field. Where Button is too close to Base to stand apart, the background
+// moves towards the text colour just far enough. Where the window's Text is
+// not readable on the background, ButtonText is used, which is meant for it;
+// failing that black or white, whichever reads better.
+QPalette OutputPalette(const QPalette& form);
