@@ -98,11 +98,29 @@ private:
         }
     }
 
+    // A window's shortcuts fire only while it is the active window. A
+    // headless Wayland compositor makes no window active, so there the
+    // windows are opened through what the shortcuts call, and the rows that
+    // test a shortcut itself are skipped.
+    static bool ShortcutsFire() { return QApplication::activeWindow() != nullptr; }
+
     // Ctrl+D in the input field; gives whether the window came up.
     [[nodiscard]] static bool OpenDetails()
     {
-        QTest::keyClick(Form1->EditPermutazione, Qt::Key_D, Qt::ControlModifier);
+        if (ShortcutsFire())
+            QTest::keyClick(Form1->EditPermutazione, Qt::Key_D, Qt::ControlModifier);
+        else
+            Form1->Companions().OpenDetails();
         return Details() != nullptr && QTest::qWaitForWindowExposed(Details());
+    }
+
+    // F1 in where.
+    static void PressF1(QWidget* where)
+    {
+        if (ShortcutsFire())
+            QTest::keyClick(where, Qt::Key_F1);
+        else
+            Form1->Companions().OpenGuide();
     }
 
     // Closes the details window and gives the main window the focus back,
@@ -212,6 +230,8 @@ private slots:
     void opens()
     {
         QFETCH(TOpening, way);
+        if (way == TOpening::CtrlD && !ShortcutsFire())
+            QSKIP("no window is active on this platform, so no shortcut can fire");
         Type("(1 2)");
         const QString mainWindow = MainWindowShows();
         QVERIFY(Open(way));
@@ -273,6 +293,8 @@ private slots:
     void f1OpensTheGuide()
     {
         QFETCH(bool, inDetails);
+        if (!ShortcutsFire())
+            QSKIP("no window is active on this platform, so no shortcut can fire");
         QWidget* where = Form1->EditPermutazione;
         if (inDetails) {
             QVERIFY(OpenDetails());
@@ -295,7 +317,7 @@ private slots:
     void closingTheMainWindowClosesTheOthers()
     {
         QVERIFY(OpenDetails());
-        QTest::keyClick(Form1->EditPermutazione, Qt::Key_F1);
+        PressF1(Form1->EditPermutazione);
         QVERIFY(Form1->Companions().Guide()->isVisible());
         QVERIFY(Form1->close());
         for (QWidget* window : QApplication::topLevelWidgets())
