@@ -46,6 +46,21 @@ private:
         Delete();
     }
 
+    static void TypeAndDeleteChangingTheResults()
+    {
+        QString text = QString::fromStdString(LargestAcceptedInput());
+        text.truncate(text.lastIndexOf('('));
+        text += "(1 2)";
+        PasteIntoInput(text);
+        Form1->EditPermutazione->setCursorPosition(static_cast<int>(text.size()) - 1);
+        QBENCHMARK
+        {
+            TypeAndDelete('3');
+        }
+        QCOMPARE(Form1->EditStato->text(), "Nessun errore");
+        QCOMPARE(Form1->EditPermutazione->text(), text);
+    }
+
 private slots:
     // A blinking text cursor repaints its field twice a second; under
     // callgrind, which runs the program tens of times slower, such repaints
@@ -127,19 +142,15 @@ private slots:
     // Two accepted runs that each change the results: the largest text with
     // its last group made (1 2), "3" typed after the 2, making (1 23), and
     // deleted again.
-    void acceptedRunsThatChangeTheResults()
+    void acceptedRunsThatChangeTheResults() { TypeAndDeleteChangingTheResults(); }
+
+    // The same with the details window open: each run also fills every
+    // detail anew and redraws the cycles.
+    void acceptedRunsThatChangeTheResultsWithDetails()
     {
-        QString text = QString::fromStdString(LargestAcceptedInput());
-        text.truncate(text.lastIndexOf('('));
-        text += "(1 2)";
-        PasteIntoInput(text);
-        Form1->EditPermutazione->setCursorPosition(static_cast<int>(text.size()) - 1);
-        QBENCHMARK
-        {
-            TypeAndDelete('3');
-        }
-        QCOMPARE(Form1->EditStato->text(), "Nessun errore");
-        QCOMPARE(Form1->EditPermutazione->text(), text);
+        Form1->Companions().OpenDetails();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1->Companions().Details()));
+        TypeAndDeleteChangingTheResults();
     }
 
     void keystrokeAtTheEndOfALongText_data()
