@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "algebra/permutation_details.h"
 #include "algebra/result_capture.h"
+#include "tests/support/permutation_maps.h"
 #include "tests/support/random_products.h"
 
 namespace {
@@ -39,38 +41,19 @@ const std::vector<std::string> DigitNames = {"0",
                                              "0100",
                                              "123456789012345678901234567890"};
 
-// "(a b) (c) " or "(a b)(c d)": the cycles as written. Elements hold no
-// blank and no parenthesis.
-Cycles CyclesOf(const std::string& text)
+// The cycles of a text the algebra wrote, which must read back.
+Cycles CyclesIn(const std::string& text)
 {
-    Cycles cycles;
-    std::string current;
-    for (char c : text) {
-        if (c == '(') {
-            cycles.emplace_back();
-        } else if (c == ' ' || c == ')') {
-            if (!current.empty())
-                cycles.back().push_back(current);
-            current.clear();
-        } else {
-            current.push_back(c);
-        }
-    }
-    return cycles;
+    const std::optional<Cycles> cycles = CyclesOf(text);
+    EXPECT_TRUE(cycles.has_value()) << text;
+    return cycles.value_or(Cycles{});
 }
 
-TElementMap MapOf(const Cycles& cycles)
-{
-    TElementMap map;
-    for (const auto& cycle : cycles)
-        for (std::size_t i = 0; i < cycle.size(); ++i)
-            map[cycle[i]] = cycle[(i + 1) % cycle.size()];
-    return map;
-}
+using ::MapOf;  // of cycles
 
 TElementMap MapOf(const std::string& text)
 {
-    return MapOf(CyclesOf(text));
+    return MapOf(CyclesIn(text));
 }
 
 TElementMap Identity(const TElementMap& on)
@@ -81,13 +64,12 @@ TElementMap Identity(const TElementMap& on)
     return identity;
 }
 
-// first after second: second acts first.
-TElementMap After(const TElementMap& first, const TElementMap& second)
+// first after second: second acts first; both on the same elements.
+TElementMap Composed(const TElementMap& first, const TElementMap& second)
 {
-    TElementMap composed;
-    for (const auto& [x, image] : second)
-        composed[x] = first.at(image);
-    return composed;
+    const std::optional<TElementMap> composed = After(first, second);
+    EXPECT_TRUE(composed.has_value());
+    return composed.value_or(TElementMap{});
 }
 
 std::int64_t OrderOf(const Cycles& cycles)
@@ -103,7 +85,7 @@ TElementMap PowerByRepetition(const TElementMap& p, std::int64_t k, std::int64_t
 {
     TElementMap power = Identity(p);
     for (std::int64_t times = (k % order + order) % order; times > 0; --times)
-        power = After(p, power);
+        power = Composed(p, power);
     return power;
 }
 
@@ -139,7 +121,7 @@ void CheckCanonicalForm(const std::string& canonical, const TElementMap& p,
     const auto rank = [&](const std::string& element) {
         return std::find(columns.begin(), columns.end(), element) - columns.begin();
     };
-    const Cycles cycles = CyclesOf(canonical);
+    const Cycles cycles = CyclesIn(canonical);
     if (std::all_of(p.begin(), p.end(), [](const auto& entry) { return entry.first == entry.second; })) {
         EXPECT_EQ(canonical, "()");
         return;
@@ -168,14 +150,14 @@ void CheckProduct(const std::vector<TGroup>& groups, std::mt19937_64& random)
     const TPermutationDetails details = ComputeDetails(*product);
 
     const TElementMap p = Compose(groups);
-    const Cycles cycles = CyclesOf(details.DisjointText);
+    const Cycles cycles = CyclesIn(details.DisjointText);
     ASSERT_EQ(MapOf(cycles), p);
     const std::int64_t order = OrderOf(cycles);
 
     // p · p⁻¹ = id, and p^-1 is the inverse written the same way.
     const TElementMap inverse = MapOf(details.InverseText);
-    EXPECT_EQ(After(p, inverse), Identity(p));
-    EXPECT_EQ(CyclesOf(details.InverseText).size(), cycles.size());
+    EXPECT_EQ(Composed(p, inverse), Identity(p));
+    EXPECT_EQ(CyclesIn(details.InverseText).size(), cycles.size());
     EXPECT_EQ(PowerText(*product, -1), details.InverseText);
     EXPECT_EQ(PowerText(*product, 1), details.DisjointText);
     EXPECT_EQ(MapOf(PowerText(*product, order)), Identity(p));
@@ -193,7 +175,7 @@ void CheckProduct(const std::vector<TGroup>& groups, std::mt19937_64& random)
         SCOPED_TRACE(std::to_string(a) + " + " + std::to_string(b));
         const TElementMap powerA = MapOf(PowerText(*product, a));
         EXPECT_EQ(powerA, PowerByRepetition(p, a, order));
-        EXPECT_EQ(After(powerA, MapOf(PowerText(*product, b))), MapOf(PowerText(*product, a + b)));
+        EXPECT_EQ(Composed(powerA, MapOf(PowerText(*product, b))), MapOf(PowerText(*product, a + b)));
     }
 
     // The transpositions, typed into the analysis, give p on the moved
@@ -205,14 +187,14 @@ void CheckProduct(const std::vector<TGroup>& groups, std::mt19937_64& random)
         if (x != image)
             moved[x] = image;
     EXPECT_EQ(MapOf(transpositions.DisjointText), moved);
-    EXPECT_EQ(static_cast<std::int32_t>(CyclesOf(details.TranspositionsText).size()),
+    EXPECT_EQ(static_cast<std::int32_t>(CyclesIn(details.TranspositionsText).size()),
               details.TranspositionCount);
 
     EXPECT_EQ(details.Inversions % 2 == 0, product->EvenParity);
 
     const TElementMap leftToRight = MapOf(details.LeftToRightDisjointText);
     EXPECT_EQ(leftToRight, Compose(groups, true));
-    EXPECT_EQ(details.LeftToRightOrder, OrderOf(CyclesOf(details.LeftToRightDisjointText)));
+    EXPECT_EQ(details.LeftToRightOrder, OrderOf(CyclesIn(details.LeftToRightDisjointText)));
 
     EXPECT_EQ(std::accumulate(details.CycleType.begin(), details.CycleType.end(), 0),
               static_cast<int>(p.size()));

@@ -33,6 +33,7 @@
 #include "algebra/result_capture.h"
 #include "analysis/analysis.h"
 #include "analysis/messages.h"
+#include "tests/support/permutation_maps.h"
 
 #ifdef CICLOMASTRO_COUNT_HEAP
 // The sanitizer runtimes of clang and g++ both have it; only clang ships
@@ -129,25 +130,13 @@ std::set<std::string> ElementsOf(std::string_view text)
     return elements;
 }
 
-// "(a b) (c) " -> {{a, b}, {c}}; elements hold no blank and no parenthesis.
-std::vector<std::vector<std::string>> CyclesOf(const std::string& text)
+// The cycles of a text the analysis or the algebra wrote, which must read
+// back.
+std::vector<TGroup> CyclesIn(const std::string& text)
 {
-    std::vector<std::vector<std::string>> cycles;
-    std::string current;
-    for (char c : text) {
-        if (c == '(') {
-            cycles.emplace_back();
-        } else if (c == ' ' || c == ')') {
-            if (!current.empty())
-                cycles.back().push_back(current);
-            current.clear();
-        } else {
-            Require(!cycles.empty(), "element outside a cycle", text);
-            current.push_back(c);
-        }
-    }
-    Require(current.empty(), "unterminated disjoint text", text);
-    return cycles;
+    std::optional<std::vector<TGroup>> cycles = CyclesOf(text);
+    Require(cycles.has_value(), "a cycle text that does not read back", text);
+    return std::move(*cycles);
 }
 
 void CheckRefused(const std::vector<TCall>& calls)
@@ -174,7 +163,7 @@ void CheckAccepted(const std::string& input, const std::vector<TCall>& calls, co
         steps.push_back(calls[i].text);
     }
 
-    const auto cycles = CyclesOf(calls[n - 3].text);
+    const auto cycles = CyclesIn(calls[n - 3].text);
     const std::set<std::string> elements = ElementsOf(input);
     std::multiset<std::string> listed;
     std::size_t line = 0;
@@ -206,43 +195,29 @@ void CheckAccepted(const std::string& input, const std::vector<TCall>& calls, co
             "the product's cycles differ from the shown ones");
 }
 
-// A permutation as each element's image.
-using TMap = std::map<std::string, std::string>;
+using ::MapOf;  // of cycles
 
-TMap MapOf(const std::vector<std::vector<std::string>>& cycles)
+TElementMap MapOf(const std::string& text)
 {
-    TMap map;
-    for (const auto& cycle : cycles)
-        for (std::size_t i = 0; i < cycle.size(); ++i)
-            map[cycle[i]] = cycle[(i + 1) % cycle.size()];
-    return map;
-}
-
-TMap MapOf(const std::string& text)
-{
-    return MapOf(CyclesOf(text));
+    return MapOf(CyclesIn(text));
 }
 
 // first after second: second acts first. Both act on the same elements.
-TMap After(const TMap& first, const TMap& second)
+TElementMap Composed(const TElementMap& first, const TElementMap& second)
 {
-    TMap composed;
-    for (const auto& [x, image] : second) {
-        const auto at = first.find(image);
-        Require(at != first.end(), "composing permutations of different elements", image);
-        composed[x] = at->second;
-    }
-    return composed;
+    std::optional<TElementMap> composed = After(first, second);
+    Require(composed.has_value(), "composing permutations of different elements");
+    return std::move(*composed);
 }
 
-bool IsIdentity(const TMap& map)
+bool IsIdentity(const TElementMap& map)
 {
     return std::all_of(map.begin(), map.end(), [](const auto& entry) { return entry.first == entry.second; });
 }
 
-TMap Moved(const TMap& map)
+TElementMap Moved(const TElementMap& map)
 {
-    TMap moved;
+    TElementMap moved;
     for (const auto& [x, image] : map)
         if (x != image)
             moved[x] = image;
@@ -250,9 +225,9 @@ TMap Moved(const TMap& map)
 }
 
 // The groups of source composed by hand, the leftmost acting first.
-TMap ComposeLeftToRight(const TCycleList& source, const TMap& on)
+TElementMap ComposeLeftToRight(const TCycleList& source, const TElementMap& on)
 {
-    TMap product;
+    TElementMap product;
     for (const auto& entry : on) {
         std::string y = entry.first;
         for (std::int32_t k = 1; k <= source.Count; ++k) {
@@ -285,19 +260,19 @@ void CheckDetails(const std::string& input, const std::string& shownDisjoint, co
 {
     const TPermutationDetails details = ComputeDetails(product);
     Require(details.DisjointText == shownDisjoint, "the details' disjoint text differs from the shown one");
-    const TMap p = MapOf(shownDisjoint);
-    const TMap moved = Moved(p);
+    const TElementMap p = MapOf(shownDisjoint);
+    const TElementMap moved = Moved(p);
 
-    Require(IsIdentity(After(p, MapOf(details.InverseText))), "p times its inverse is not the identity");
+    Require(IsIdentity(Composed(p, MapOf(details.InverseText))), "p times its inverse is not the identity");
     Require(PowerText(product, -1) == details.InverseText, "p^-1 differs from the inverse");
     Require(PowerText(product, 1) == shownDisjoint, "p^1 differs from p");
     Require(IsIdentity(MapOf(PowerText(product, product.Order))), "p to its order is not the identity");
     const auto [a, b] = ExponentsOf(input);
-    Require(After(MapOf(PowerText(product, a)), MapOf(PowerText(product, b))) ==
+    Require(Composed(MapOf(PowerText(product, a)), MapOf(PowerText(product, b))) ==
                 MapOf(PowerText(product, a + b)),
             "p^a p^b differs from p^(a+b)");
     constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
-    Require(After(MapOf(PowerText(product, Min)), p) == MapOf(PowerText(product, Min + 1)),
+    Require(Composed(MapOf(PowerText(product, Min)), p) == MapOf(PowerText(product, Min + 1)),
             "p^min p differs from p^(min+1)");
 
     ResultCapture transpositions(details.TranspositionsText);
@@ -305,7 +280,7 @@ void CheckDetails(const std::string& input, const std::string& shownDisjoint, co
             details.TranspositionsText);
     Require(MapOf(transpositions.DisjointText) == moved,
             "the transpositions do not give p on the moved elements", details.TranspositionsText);
-    Require(CyclesOf(details.TranspositionsText).size() ==
+    Require(CyclesIn(details.TranspositionsText).size() ==
                 static_cast<std::size_t>(details.TranspositionCount),
             "wrong number of transpositions");
 
@@ -332,7 +307,7 @@ void CheckDetails(const std::string& input, const std::string& shownDisjoint, co
     }
     Require(column.size() == p.size(), "an element stands in two columns");
 
-    const auto canonical = CyclesOf(details.CanonicalText);
+    const auto canonical = CyclesIn(details.CanonicalText);
     Require(MapOf(canonical) == moved, "the canonical form is not p on the moved elements",
             details.CanonicalText);
     Require(!canonical.empty() || details.CanonicalText == "()", "the identity's canonical form is not ()");

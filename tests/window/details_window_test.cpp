@@ -87,17 +87,6 @@ private:
         return texts.join(" ; ");
     }
 
-    static void Type(const QString& text)
-    {
-        for (const QChar character : text) {
-            if (character.unicode() < 0x80)
-                QTest::keyClick(Form1->EditPermutazione, character.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, Form1->EditPermutazione, Qt::Key_unknown, character,
-                                    Qt::NoModifier);
-        }
-    }
-
     // A window's shortcuts fire only while it is the active window. A
     // headless Wayland compositor makes no window active, so there the
     // windows are opened through what the shortcuts call, and the rows that
@@ -232,7 +221,7 @@ private slots:
         QFETCH(TOpening, way);
         if (way == TOpening::CtrlD && !ShortcutsFire())
             QSKIP("no window is active on this platform, so no shortcut can fire");
-        Type("(1 2)");
+        TypeIntoInput("(1 2)");
         const QString mainWindow = MainWindowShows();
         QVERIFY(Open(way));
         TDetailsWindow* details = Details();
@@ -250,7 +239,7 @@ private slots:
         QVERIFY(!details->isVisible());
         QVERIFY(Form1->isVisible());
         QCOMPARE(MainWindowShows(), mainWindow);
-        Type("(3 4)");
+        TypeIntoInput("(3 4)");
         QVERIFY(Open(way));
         QCOMPARE(Details(), details);
         QTRY_VERIFY(details->isVisible());
@@ -260,7 +249,7 @@ private slots:
     // The main window's own keys and menus keep working beside the entry.
     void theMenusAreInItalian()
     {
-        Type("(1 2)");
+        TypeIntoInput("(1 2)");
         QMenu* menu = ContextMenu(Form1->EditPermutazione);
         QVERIFY(menu != nullptr);
         QCOMPARE(Captions(*menu), QStringList({"Dettagli della permutazione...", "Annulla", "Rifai", "Taglia",
@@ -359,24 +348,24 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QVERIFY(OpenDetails());
-        Type(typed);
+        TypeIntoInput(typed);
         QCOMPARE(Shown(), shown);
     }
 
     // Typed before the window is first opened, or while it is closed.
     void showsTheLastRunWhenOpened()
     {
-        Type("(1 2)(2 3)");
+        TypeIntoInput("(1 2)(2 3)");
         QVERIFY(OpenDetails());
         const QString accepted = Shown();
         QVERIFY(CloseDetails());
         Form1->EditPermutazione->clear();
-        Type("(a b)(a b");
+        TypeIntoInput("(a b)(a b");
         QVERIFY(OpenDetails());
         QCOMPARE(FieldText("Stato"), "Manca una parentesi chiusa");
         QCOMPARE(FieldText("Permutazione"), "(a b) ");
         QVERIFY(CloseDetails());
-        Type(")");
+        TypeIntoInput(")");
         QVERIFY(OpenDetails());
         QCOMPARE(FieldText("Permutazione"), "(a) (b) ");
         QVERIFY(Shown() != accepted);
@@ -387,12 +376,12 @@ private slots:
     void keepsTheLastAcceptedProductAfterARefusal()
     {
         QVERIFY(OpenDetails());
-        Type("(1 2)(2 3)");
+        TypeIntoInput("(1 2)(2 3)");
         const QString accepted = Shown();
-        Type(" (");
+        TypeIntoInput(" (");
         QCOMPARE(FieldText("Stato"), "Manca una parentesi chiusa");
         QCOMPARE(Shown().section(" ; ", 1), accepted.section(" ; ", 1));
-        Type("1 2 1)");
+        TypeIntoInput("1 2 1)");
         QCOMPARE(FieldText("Stato"), "Una delle permutazioni e' scorretta");
         QCOMPARE(Shown().section(" ; ", 1), accepted.section(" ; ", 1));
         QTest::keyClick(Form1->EditPermutazione, Qt::Key_A, Qt::ControlModifier);
@@ -423,7 +412,7 @@ private slots:
         QCOMPARE(spin->minimum(), -999999999);
         QCOMPARE(spin->maximum(), 999999999);
         QCOMPARE(spin->value(), 2);
-        Type("(1 2 3 4 5 6)(x)");
+        TypeIntoInput("(1 2 3 4 5 6)(x)");
         QCOMPARE(FieldText("Potenza"), "(1 3 5) (2 4 6) (x) ");
         const QString before = Shown();
         const QString mainWindow = MainWindowShows();
@@ -442,7 +431,7 @@ private slots:
 
         // The next product takes the same exponent.
         Form1->EditPermutazione->clear();
-        Type("(1 2)");
+        TypeIntoInput("(1 2)");
         QCOMPARE(FieldText("Potenza"), PowerOfTransposition(exponent));
     }
 

@@ -21,19 +21,6 @@ class MainWindowTest : public QObject {
 private:
     TShownForm form_;
 
-    // Types text key by key; a character without a key of its own arrives
-    // as the text of an unnamed key, as an input method delivers it.
-    static void Type(const QString& text)
-    {
-        for (const QChar character : text) {
-            if (character.unicode() < 0x80)
-                QTest::keyClick(Form1->EditPermutazione, character.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, Form1->EditPermutazione, Qt::Key_unknown, character,
-                                    Qt::NoModifier);
-        }
-    }
-
     // Status, disjoint text, parity, order and memo, in one string, so that
     // a comparison shows every field at once.
     static QString Shown()
@@ -101,7 +88,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        Type(typed);
+        TypeIntoInput(typed);
         QCOMPARE(Form1->EditPermutazione->text(), typed);
         QCOMPARE(Shown(), shown);
     }
@@ -130,17 +117,17 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, status);
-        Type("(x y)");
+        TypeIntoInput("(x y)");
         const QString accepted = Results();
         Form1->EditPermutazione->clear();  // runs on the empty text
-        Type(typed);
+        TypeIntoInput(typed);
         QCOMPARE(Form1->EditStato->text(), status);
         QCOMPARE(Results(), StartUpResults());
 
         Form1->EditPermutazione->clear();
-        Type("(x y)");
+        TypeIntoInput("(x y)");
         QCOMPARE(Results(), accepted);
-        Type(" " + typed);
+        TypeIntoInput(" " + typed);
         QCOMPARE(Form1->EditStato->text(), status);
         QCOMPARE(Results(), accepted);
     }
@@ -162,7 +149,7 @@ private slots:
         TForm1 second;
         second.show();
         QVERIFY(QTest::qWaitForWindowExposed(&second));
-        Type("(1 2)(2 3)");
+        TypeIntoInput("(1 2)(2 3)");
         QTest::keyClicks(second.EditPermutazione, "(a b");
         QCOMPARE(second.EditStato->text(), "Manca una parentesi chiusa");
         QTest::keyClick(second.EditPermutazione, ')');
@@ -171,14 +158,14 @@ private slots:
         QCOMPARE(second.MemoPassaggi->toPlainText(), "a b   >  a b\nb a   >  b a");
         QCOMPARE(Shown(), "Nessun errore | (1 2 3)  | Pari | 3 | 1 1   1 2   >  1 2\n2 3   3 3   >  2 3\n"
                           "3 2   2 1   >  3 1");
-        Type("(");
+        TypeIntoInput("(");
         QCOMPARE(Form1->EditStato->text(), "Manca una parentesi chiusa");
         QCOMPARE(second.EditStato->text(), "Nessun errore");
     }
 
     void deletingEverythingShowsTheStartUpTexts()
     {
-        Type("(1 2)(2 3)");
+        TypeIntoInput("(1 2)(2 3)");
         QTest::keyClick(Form1->EditPermutazione, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(Form1->EditPermutazione, Qt::Key_Delete);
         QCOMPARE(Form1->EditPermutazione->text(), "");
@@ -187,7 +174,7 @@ private slots:
 
     void deletingAClosingParenthesisKeepsTheResults()
     {
-        Type("(1 2)(2 3)");
+        TypeIntoInput("(1 2)(2 3)");
         const QString accepted = Shown();
         QTest::keyClick(Form1->EditPermutazione, Qt::Key_Backspace);
         QCOMPARE(Form1->EditStato->text(), "Manca una parentesi chiusa");
@@ -218,7 +205,7 @@ private slots:
     // would write the status, which the test has set by hand.
     void readOnlyFieldsStartNoRun()
     {
-        Type("(1 2)");
+        TypeIntoInput("(1 2)");
         Form1->EditStato->setText("untouched");
         const QString before = Shown();
         for (QWidget* field :
@@ -254,7 +241,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, field);
         QFETCH(QString, text);
-        Type(typed);
+        TypeIntoInput(typed);
         auto* edit = Form1->findChild<QLineEdit*>(field);
         QCOMPARE(edit->text(), text);
         QCOMPARE(edit->cursorPosition(), 0);
@@ -269,7 +256,7 @@ private slots:
     {
         QPlainTextEdit* memo = Form1->MemoPassaggi;
         const QString x(30, 'X');
-        Type("(" + x + ")(a)(a)(a)" + Group(28));
+        TypeIntoInput("(" + x + ")(a)(a)(a)" + Group(28));
         QCOMPARE(memo->document()->blockCount(), 30);
         QVERIFY(memo->verticalScrollBar()->maximum() > 0);
         for (int run = 0; run < 2; ++run) {
@@ -280,7 +267,7 @@ private slots:
             QVERIFY(!memo->textCursor().hasSelection());
             memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
             memo->horizontalScrollBar()->setValue(memo->horizontalScrollBar()->maximum());
-            Type(" ");
+            TypeIntoInput(" ");
         }
     }
 
@@ -374,7 +361,7 @@ private slots:
 
     void outputTextCanBeSelectedAndCopied()
     {
-        Type("(1 2)");
+        TypeIntoInput("(1 2)");
         Form1->MemoPassaggi->setFocus();
         QTest::keyClick(Form1->MemoPassaggi, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(Form1->MemoPassaggi, Qt::Key_C, Qt::ControlModifier);
@@ -533,7 +520,7 @@ private slots:
     {
         QCOMPARE(Form1->MemoPassaggi->lineWrapMode(), QPlainTextEdit::NoWrap);
         const QString x(30, 'X');
-        Type("(" + x + ")(a)(a)(a)");
+        TypeIntoInput("(" + x + ")(a)(a)(a)");
         QCOMPARE(Form1->MemoPassaggi->document()->blockCount(), 2);
         QCOMPARE(Form1->MemoPassaggi->document()->firstBlock().text().size(), 316);
     }

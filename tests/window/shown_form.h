@@ -37,3 +37,17 @@ inline void PasteIntoInput(const QString& text)
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(Form1->EditPermutazione, Qt::Key_V, Qt::ControlModifier);
 }
+
+// Types text into the input field key by key; a character without a key of
+// its own arrives as the text of an unnamed key, as an input method
+// delivers it.
+inline void TypeIntoInput(const QString& text)
+{
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80)
+            QTest::keyClick(Form1->EditPermutazione, character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, Form1->EditPermutazione, Qt::Key_unknown, character,
+                                Qt::NoModifier);
+    }
+}
