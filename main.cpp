@@ -8,6 +8,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (AsksForHelpOrVersion(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "minimal");
     QApplication application(argc, argv);
     application.setWindowIcon(ProgramIcon());
     InstallItalianTranslation(application);

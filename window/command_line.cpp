@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <cstdio>
+#include <cstring>
 
 #include "version.h"
 
@@ -48,6 +49,18 @@ TWindowCommandLine ReadWindowCommandLine(const QStringList& arguments)
     if (!texts.isEmpty())
         answer.Text = texts.front();
     return answer;
+}
+
+bool AsksForHelpOrVersion(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;  // what follows is TESTO
+        for (const char* option : {"-h", "--help", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    }
+    return false;
 }
 
 int PrintCommandLineAnswer(const TWindowCommandLine& commandLine)

@@ -22,5 +22,10 @@ struct TWindowCommandLine {
 // is a usage error, with status 2 as for ciclomastro-cli.
 TWindowCommandLine ReadWindowCommandLine(const QStringList& arguments);
 
+// True when argv asks for --help or --version (or -h, -v), which need no
+// desktop: the program then starts Qt on its minimal platform, unless told
+// otherwise, so that it answers from a terminal with no display too.
+bool AsksForHelpOrVersion(int argc, char* argv[]);
+
 // Prints what ReadWindowCommandLine asked to print and gives its exit status.
 int PrintCommandLineAnswer(const TWindowCommandLine& commandLine);

@@ -14,18 +14,24 @@ class CommandLineTest : public QObject {
     Q_OBJECT
 
 private:
-    // Runs the built program with arguments on the offscreen platform; its
-    // exit status, standard output and standard error.
+    // Runs the built program with arguments on the offscreen platform, or
+    // as from a terminal with no desktop at all; its exit status, standard
+    // output and standard error.
     struct Run {
         int Status;
         QString Output;
         QString Error;
     };
-    static Run RunProgram(const QStringList& arguments)
+    static Run RunProgram(const QStringList& arguments, bool withoutDesktop = false)
     {
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        if (withoutDesktop) {
+            for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                environment.remove(variable);
+        } else {
+            environment.insert("QT_QPA_PLATFORM", "offscreen");
+        }
         program.setProcessEnvironment(environment);
         program.start(CICLOMASTRO_PROGRAM, arguments);
         if (!program.waitForFinished(60000))
@@ -90,18 +96,23 @@ private slots:
     void programAnswersHelpAndVersion_data()
     {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("withoutDesktop");
         QTest::addColumn<QString>("output");
-        QTest::newRow("--version") << QStringList{"--version"} << "ciclomastro 1.9b\n";
+        QTest::newRow("--version") << QStringList{"--version"} << false << "ciclomastro 1.9b\n";
         QTest::newRow("-v after -platform")
-            << QStringList{"-platform", "offscreen", "-v"} << "ciclomastro 1.9b\n";
-        QTest::newRow("--help") << QStringList{"--help"} << "[TESTO]";
-        QTest::newRow("-h after -style") << QStringList{"-style", "fusion", "-h"} << "[TESTO]";
+            << QStringList{"-platform", "offscreen", "-v"} << false << "ciclomastro 1.9b\n";
+        QTest::newRow("--help") << QStringList{"--help"} << false << "[TESTO]";
+        QTest::newRow("-h after -style") << QStringList{"-style", "fusion", "-h"} << false << "[TESTO]";
+        // Asked in a terminal with no desktop, as over ssh.
+        QTest::newRow("--help without a desktop") << QStringList{"--help"} << true << "[TESTO]";
+        QTest::newRow("-v without a desktop") << QStringList{"-v"} << true << "ciclomastro 1.9b\n";
     }
     void programAnswersHelpAndVersion()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(bool, withoutDesktop);
         QFETCH(QString, output);
-        const Run run = RunProgram(arguments);
+        const Run run = RunProgram(arguments, withoutDesktop);
         QCOMPARE(run.Status, 0);
         QVERIFY2(run.Output.contains(output), qPrintable(run.Output));
     }
