@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "window/cycle_colours.h"
 #include "window/cycle_layout.h"
 
 namespace {
@@ -124,15 +125,8 @@ void DrawDisc(QPainter& painter, const QPointF& centre, double radius, double bo
 }
 
 void DrawNodes(QPainter& painter, const TCyclePlace& place, const std::vector<QString>& labels, double radius,
-               const QColor& colour, const QPalette& palette, const QFont& font)
+               const TCycleColours& colours, const QFont& font)
 {
-    const QColor base = palette.color(QPalette::Base);
-    // A tint of the cycle's colour: the label, in the palette's text colour,
-    // keeps its contrast.
-    const double tint = 0.22;
-    const QColor fill = QColor::fromRgbF(base.redF() + (colour.redF() - base.redF()) * tint,
-                                         base.greenF() + (colour.greenF() - base.greenF()) * tint,
-                                         base.blueF() + (colour.blueF() - base.blueF()) * tint);
     const double border = std::max(1.0, radius / 12);
 
     // On screen and in images every disc of a cycle is the same picture:
@@ -150,7 +144,7 @@ void DrawNodes(QPainter& painter, const TCyclePlace& place, const std::vector<QS
         QPainter spritePainter(&sprite);
         spritePainter.setRenderHint(QPainter::Antialiasing);
         const double centre = side / ratio / 2;
-        DrawDisc(spritePainter, QPointF(centre, centre), radius, border, colour, fill);
+        DrawDisc(spritePainter, QPointF(centre, centre), radius, border, colours.Ring, colours.Fill);
     }
 
     const QFontMetricsF metrics(font, painter.device());
@@ -158,7 +152,7 @@ void DrawNodes(QPainter& painter, const TCyclePlace& place, const std::vector<QS
     for (std::size_t i = 0; i < place.Nodes.size() && i < labels.size(); ++i) {
         const QPointF& node = place.Nodes[i];
         if (sprite.isNull()) {
-            DrawDisc(painter, node, radius, border, colour, fill);
+            DrawDisc(painter, node, radius, border, colours.Ring, colours.Fill);
         } else {
             // Whole device pixels: the copy stays sharp.
             const double offset = sprite.width() / ratio / 2;
@@ -167,20 +161,12 @@ void DrawNodes(QPainter& painter, const TCyclePlace& place, const std::vector<QS
                               sprite);
         }
         const QRectF disc(node - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
-        painter.setPen(palette.color(QPalette::Text));
+        painter.setPen(colours.Label);
         painter.drawText(disc, Qt::AlignCenter, metrics.elidedText(labels[i], Qt::ElideRight, 1.7 * radius));
     }
 }
 
 }  // namespace
-
-QColor CycleColour(int index, const QColor& background)
-{
-    // Steps of the golden angle keep any two neighbours far apart in hue.
-    const int hue = static_cast<int>(std::lround(std::fmod(index * 137.508, 360.0)));
-    const bool dark = background.lightness() < 128;
-    return QColor::fromHsl(hue, dark ? 170 : 190, dark ? 170 : 90);
-}
 
 void PaintCycles(QPainter& painter, const QSizeF& size, const TCycleLabels& cycles, const QPalette& palette,
                  const QFont& font)
@@ -190,7 +176,7 @@ void PaintCycles(QPainter& painter, const QSizeF& size, const TCycleLabels& cycl
     const QColor background = palette.color(QPalette::Base);
     painter.fillRect(QRectF(QPointF(0, 0), size), background);
     if (cycles.empty()) {
-        painter.setPen(palette.color(QPalette::PlaceholderText));
+        painter.setPen(NoteColour(palette));
         painter.setFont(font);
         painter.drawText(QRectF(QPointF(0, 0), size), Qt::AlignCenter, "Nessun elemento");
         painter.restore();
@@ -211,15 +197,16 @@ void PaintCycles(QPainter& painter, const QSizeF& size, const TCycleLabels& cycl
 
     for (std::size_t k = 0; k < layout.Cycles.size(); ++k) {
         const TCyclePlace& place = layout.Cycles[k];
-        const QColor colour = CycleColour(static_cast<int>(k), background);
-        const TArrowStyle style{colour, std::max(1.0, radius / 10), std::clamp(radius * 0.5, 3.0, 12.0)};
+        const TCycleColours colours = CycleColours(static_cast<int>(k), palette);
+        const TArrowStyle style{colours.Ring, std::max(1.0, radius / 10),
+                                std::clamp(radius * 0.5, 3.0, 12.0)};
         if (place.Nodes.size() == 1)
             DrawLoop(painter, place.Nodes[0], radius, style);
         else if (place.Nodes.size() == 2)
             DrawPair(painter, place.Nodes[0], place.Nodes[1], radius, style);
         else
             DrawRing(painter, place, radius, style);
-        DrawNodes(painter, place, cycles[k], radius, colour, palette, labelFont);
+        DrawNodes(painter, place, cycles[k], radius, colours, labelFont);
     }
     painter.restore();
 }

@@ -16,14 +16,10 @@ class QPainter;
 using TCycleLabels = std::vector<std::vector<QString>>;
 
 // Paints cycles into the rectangle (0, 0, size) with painter: the
-// background and the text in the palette's colours (so that a dark theme
-// gives a dark picture), each cycle as LayOutCycles places it, in its own
-// colour, every node with an arrow to its image, every label elided to fit
-// its node. Labels are drawn in font's family. An empty list paints a short
-// note instead.
+// background in the palette's Base (so that a dark theme gives a dark
+// picture), each cycle as LayOutCycles places it, in the colours
+// CycleColours gives it from the palette, every node with an arrow to its
+// image, every label elided to fit its node. Labels are drawn in font's
+// family. An empty list paints a short note instead, in NoteColour.
 void PaintCycles(QPainter& painter, const QSizeF& size, const TCycleLabels& cycles, const QPalette& palette,
                  const QFont& font);
-
-// The colour of the cycle at index: neighbours differ in hue, and the
-// lightness stands out against background, light or dark.
-QColor CycleColour(int index, const QColor& background);

@@ -15,7 +15,9 @@ class TCycleDiagram;
 // "Dettagli della permutazione": more about the last accepted product than
 // the main window shows, and a drawing of its cycles. A separate window
 // that the main window tells about each run; it never reads the main
-// window's controls. Every text comes from algebra/.
+// window's controls. Every text comes from algebra/. Its colours are the
+// theme's own, with no palette of its own to keep up to date, so that it
+// follows a theme change while open; the drawing reads them at each paint.
 class TDetailsWindow : public QWidget {
     Q_OBJECT
 

@@ -7,6 +7,8 @@ class QTextBrowser;
 // The short guide in Italian, opened by F1: how a product and a steps line
 // are read, the limits, the refusal messages and the details window. Its
 // text is docs/guida.md, which the manual pages share, compiled in.
+// Its colours are the theme's own, so that it follows a theme change while
+// open.
 class TGuideWindow : public QWidget {
     Q_OBJECT
 

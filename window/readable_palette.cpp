@@ -13,8 +13,18 @@ double Linear(double channel)
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
-// The first of the candidates readable on the background; black or white,
-// whichever reads better, when none is. One of the two always reaches 4.58.
+// The background, moved towards the text colour in small steps until it
+// stands apart from the input field's background.
+QColor ApartFrom(const QColor& input, const QColor& background, const QColor& text)
+{
+    QColor moved = background;
+    for (int step = 1; step <= 50 && ContrastRatio(moved, input) < MinimumBackgroundContrast; ++step)
+        moved = Mixed(background, text, step / 50.0);
+    return moved;
+}
+
+}  // namespace
+
 QColor ReadableOn(const QColor& background, std::initializer_list<QColor> candidates)
 {
     for (const QColor& candidate : candidates)
@@ -31,17 +41,10 @@ QColor Mixed(const QColor& from, const QColor& to, double share)
                             mix(from.blueF(), to.blueF()));
 }
 
-// The background, moved towards the text colour in small steps until it
-// stands apart from the input field's background.
-QColor ApartFrom(const QColor& input, const QColor& background, const QColor& text)
+QColor Over(const QColor& colour, const QColor& background)
 {
-    QColor moved = background;
-    for (int step = 1; step <= 50 && ContrastRatio(moved, input) < MinimumBackgroundContrast; ++step)
-        moved = Mixed(background, text, step / 50.0);
-    return moved;
+    return Mixed(background, colour, colour.alphaF());
 }
-
-}  // namespace
 
 double RelativeLuminance(const QColor& colour)
 {

@@ -2,9 +2,10 @@
 
 #include <QColor>
 #include <QPalette>
+#include <initializer_list>
 
-// The main window's colours, taken from the desktop's theme so that a dark
-// or high-contrast theme carries over, and kept readable whatever the theme:
+// The windows' colours, taken from the desktop's theme so that a dark or
+// high-contrast theme carries over, and kept readable whatever the theme:
 // every text has at least MinimumTextContrast against the background it is
 // drawn on.
 
@@ -24,7 +25,19 @@ double RelativeLuminance(const QColor& colour);
 // (black and white), whichever is the lighter.
 double ContrastRatio(const QColor& a, const QColor& b);
 
-// The window's palette from the theme's: its background is the theme's Base
+// The first of the candidates with at least MinimumTextContrast on the
+// background; where none has, black or white, whichever reads better: one
+// of the two always reaches 4.58. Candidates are taken as opaque.
+QColor ReadableOn(const QColor& background, std::initializer_list<QColor> candidates);
+
+// The colour share of the way from `from` to `to` (0 gives from, 1 gives
+// to), channel by channel; opaque.
+QColor Mixed(const QColor& from, const QColor& to, double share);
+
+// A colour as it shows when drawn with its alpha over an opaque background.
+QColor Over(const QColor& colour, const QColor& background);
+
+// The main window's palette from the theme's: its background is the theme's Base
 // (the white of the original window in a light theme). Where the theme's
 // WindowText is not readable on it, the theme's Text is used, which is meant
 // for Base; failing that black or white, whichever reads better.

@@ -17,6 +17,7 @@
 #include "tests/window/shown_form.h"
 #include "window/Unit1.h"
 #include "window/companion_windows.h"
+#include "window/cycle_colours.h"
 #include "window/cycle_diagram.h"
 #include "window/cycle_layout.h"
 #include "window/cycle_picture.h"
