@@ -46,6 +46,24 @@ private:
         Delete();
     }
 
+    [[nodiscard]] static bool OpenDetailsWindow()
+    {
+        Form1->Companions().OpenDetails();
+        return QTest::qWaitForWindowExposed(Form1->Companions().Details());
+    }
+
+    // The last ")" of the largest accepted text, and deleting it again.
+    static void TypeAndDeleteTheLastParenthesis()
+    {
+        const QString text = QString::fromStdString(LargestAcceptedInput());
+        PasteIntoInput(text.chopped(1));
+        QBENCHMARK
+        {
+            TypeAndDelete(')');
+        }
+        QCOMPARE(Form1->EditStato->text(), "Manca una parentesi chiusa");
+    }
+
     static void TypeAndDeleteChangingTheResults()
     {
         QString text = QString::fromStdString(LargestAcceptedInput());
@@ -72,30 +90,14 @@ private slots:
 
     // The last ")" of the largest accepted text, and deleting it again: one
     // accepted and one refused run.
-    void largestAcceptedTypeAndDelete()
-    {
-        const QString text = QString::fromStdString(LargestAcceptedInput());
-        PasteIntoInput(text.chopped(1));
-        QBENCHMARK
-        {
-            TypeAndDelete(')');
-        }
-        QCOMPARE(Form1->EditStato->text(), "Manca una parentesi chiusa");
-    }
+    void largestAcceptedTypeAndDelete() { TypeAndDeleteTheLastParenthesis(); }
 
     // The same with the details window open beside the main window: the
     // accepted run also fills every detail and redraws the cycles.
     void largestAcceptedTypeAndDeleteWithDetails()
     {
-        Form1->Companions().OpenDetails();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1->Companions().Details()));
-        const QString text = QString::fromStdString(LargestAcceptedInput());
-        PasteIntoInput(text.chopped(1));
-        QBENCHMARK
-        {
-            TypeAndDelete(')');
-        }
-        QCOMPARE(Form1->EditStato->text(), "Manca una parentesi chiusa");
+        QVERIFY(OpenDetailsWindow());
+        TypeAndDeleteTheLastParenthesis();
     }
 
     // The details window alone, told about a new product of the largest
@@ -104,9 +106,8 @@ private slots:
     // every field set and the cycles redrawn.
     void detailsWindowNewLargestProduct()
     {
-        Form1->Companions().OpenDetails();
+        QVERIFY(OpenDetailsWindow());
         TDetailsWindow* details = Form1->Companions().Details();
-        QVERIFY(QTest::qWaitForWindowExposed(details));
         const std::string text = LargestAcceptedInput();
         // The same groups in reverse order: another product on the same
         // 30 elements.
@@ -148,8 +149,7 @@ private slots:
     // detail anew and redraws the cycles.
     void acceptedRunsThatChangeTheResultsWithDetails()
     {
-        Form1->Companions().OpenDetails();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1->Companions().Details()));
+        QVERIFY(OpenDetailsWindow());
         TypeAndDeleteChangingTheResults();
     }
 
