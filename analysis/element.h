@@ -24,7 +24,9 @@ struct TElement {
 
     TElement() = default;
 
-    TElement(std::string_view value) { Assign(value); }
+    // Explicit, as the other two below: storing cuts a value to 30
+    // characters, which no conversion should do unseen.
+    explicit TElement(std::string_view value) { Assign(value); }
 
     // The storing rule: every value reaches a TElement through here. Storing
     // in place, into a table's slot, spares copying a freshly written
@@ -38,8 +40,8 @@ struct TElement {
         std::memcpy(Chars, value.data(), value.size());
     }
 
-    TElement(const std::string& value) : TElement(std::string_view(value)) {}
-    TElement(const char* value) : TElement(std::string_view(value)) {}
+    explicit TElement(const std::string& value) : TElement(std::string_view(value)) {}
+    explicit TElement(const char* value) : TElement(std::string_view(value)) {}
 
     std::string_view Text() const { return {Chars, Length}; }
 };

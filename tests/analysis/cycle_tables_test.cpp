@@ -12,7 +12,7 @@ TCycle CycleOf(std::initializer_list<std::string> elements)
 {
     TCycle cycle{};
     for (const std::string& element : elements)
-        cycle.Item(++cycle.Count) = element;
+        cycle.Item(++cycle.Count) = TElement(element);
     return cycle;
 }
 
@@ -37,23 +37,23 @@ TEST(ElementTest, EqualityIsByteExactAndCaseSensitive)
 
 TEST(ElementTest, AValueStoredOverALongerOneLeavesNoTrace)
 {
-    TElement element = std::string(30, 'z');
-    element = "z";
+    TElement element(std::string(30, 'z'));
+    element = TElement("z");
     EXPECT_EQ(element, TElement("z"));
 }
 
 TEST(FindElementTest, GivesTheFirstMatchingPositionOrZero)
 {
     const TCycle repeated = CycleOf({"1", "2", "1", "2"});
-    EXPECT_EQ(FindElement(repeated, "1"), 1);
-    EXPECT_EQ(FindElement(repeated, "2"), 2);
-    EXPECT_EQ(FindElement(repeated, "3"), 0);
-    EXPECT_EQ(FindElement(CycleOf({}), "1"), 0);
-    EXPECT_EQ(FindElement(CycleOf({"01"}), "1"), 0);
-    EXPECT_EQ(FindElement(CycleOf({"A"}), "a"), 0);
+    EXPECT_EQ(FindElement(repeated, TElement("1")), 1);
+    EXPECT_EQ(FindElement(repeated, TElement("2")), 2);
+    EXPECT_EQ(FindElement(repeated, TElement("3")), 0);
+    EXPECT_EQ(FindElement(CycleOf({}), TElement("1")), 0);
+    EXPECT_EQ(FindElement(CycleOf({"01"}), TElement("1")), 0);
+    EXPECT_EQ(FindElement(CycleOf({"A"}), TElement("a")), 0);
 
     const std::string thirty(30, 'q');
-    EXPECT_EQ(FindElement(CycleOf({"x", thirty}), thirty + "r"), 2);
+    EXPECT_EQ(FindElement(CycleOf({"x", thirty}), TElement(thirty + "r")), 2);
 }
 
 using ImageInCycleTest = AnalysisTest;

@@ -21,7 +21,7 @@ void FillPool(TCycle& Pool, const std::vector<std::string>& elements)
 {
     Pool.Count = 0;
     for (const std::string& element : elements)
-        Pool.Item(++Pool.Count) = element;
+        Pool.Item(++Pool.Count) = TElement(element);
 }
 
 std::string Numbers(int from, int to)
@@ -88,10 +88,10 @@ TEST_F(ElementPoolTest, RemovingMovesTheLastSlotIntoTheHole)
     }
 
     FillPool(Pool, {"a", "b", "c"});
-    PoolRemove(Pool, "b");
+    PoolRemove(Pool, TElement("b"));
     EXPECT_EQ(PoolElements(Pool), (std::vector<std::string>{"a", "c"}));
     FillPool(Pool, {"a", "b", "c"});
-    PoolRemove(Pool, "a");
+    PoolRemove(Pool, TElement("a"));
     EXPECT_EQ(PoolElements(Pool), (std::vector<std::string>{"c", "b"}));
 }
 
@@ -103,8 +103,8 @@ TEST_F(ElementPoolTest, GuardsEndTheProgramWithAFailureStatus)
     FillPool(Pool, {"a", "b"});
     EXPECT_DEATH(PoolRemoveAt(Pool, 0), "^$");
     EXPECT_DEATH(PoolRemoveAt(Pool, -1), "^$");
-    EXPECT_DEATH(PoolRemove(Pool, "z"), "^$");
-    EXPECT_DEATH(PoolRemove(Pool, "A"), "^$");
+    EXPECT_DEATH(PoolRemove(Pool, TElement("z")), "^$");
+    EXPECT_DEATH(PoolRemove(Pool, TElement("A")), "^$");
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
         SCOPED_TRACE(c.product + " element " + c.element);
         View.Steps.clear();
         ASSERT_TRUE(Read(c.product));
-        EXPECT_EQ(TraceElement(View, Source, c.element).Text(), c.image);
+        EXPECT_EQ(TraceElement(View, Source, TElement(c.element)).Text(), c.image);
         EXPECT_THAT(View.Steps, testing::ElementsAre(Blanks(c.line)));
     }
 };

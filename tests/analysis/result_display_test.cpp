@@ -15,7 +15,7 @@ TCycleList ListOf(const std::vector<std::vector<std::string>>& cycles)
     for (const auto& elements : cycles) {
         TCycle& cycle = list.Cycle(++list.Count);
         for (const std::string& element : elements)
-            cycle.Item(++cycle.Count) = element;
+            cycle.Item(++cycle.Count) = TElement(element);
     }
     return list;
 }

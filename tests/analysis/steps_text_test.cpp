@@ -31,12 +31,12 @@ TEST_P(StepsTextCutTest, KeepsOnlyWholeCharacters)
     const std::string filler(TStepsText::Capacity - c.before.size(), 'f');
     TStepsText steps;
     steps.Append(filler + c.before);
-    steps.AppendElement(c.after);
+    steps.AppendElement(TElement(c.after));
     steps.AppendBlanks(3);
     for (int i = 0; i < 10; ++i) {
-        steps.AppendElement("g");
+        steps.AppendElement(TElement("g"));
         steps.AppendBlanks(1);
-        steps.AppendElement("h");
+        steps.AppendElement(TElement("h"));
         steps.AppendBlanks(3);
     }
     steps.Append(">  ");
