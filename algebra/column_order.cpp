@@ -1,11 +1,14 @@
 #include "algebra/column_order.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 namespace AlgebraInternal {
 
 namespace {
+
+using Index = Permutation::Index;
 
 bool IsDigits(std::string_view text)
 {
@@ -14,12 +17,12 @@ bool IsDigits(std::string_view text)
 
 // A number of up to 30 digits does not fit a machine word, but its first
 // and last 15 digits each do: comparing those two values in turn compares
-// the numbers. Each element's key is worked out once, before sorting.
-struct TNumericKey {
+// the numbers. Each point's key is worked out once, before sorting.
+struct NumericKey {
     std::uint64_t high;     // the digits before the last 15
     std::uint64_t low;      // the last 15 digits
-    std::string_view text;  // the whole element
-    std::uint8_t slot;
+    std::string_view text;  // the whole point
+    Index point;
 };
 
 std::uint64_t ValueOf(std::string_view digits)
@@ -30,7 +33,7 @@ std::uint64_t ValueOf(std::string_view digits)
     return value;
 }
 
-bool NumericallyBefore(const TNumericKey& a, const TNumericKey& b)
+bool NumericallyBefore(const NumericKey& a, const NumericKey& b)
 {
     if (a.high != b.high)
         return a.high < b.high;
@@ -39,56 +42,52 @@ bool NumericallyBefore(const TNumericKey& a, const TNumericKey& b)
     return a.text < b.text;  // the same value written differently, such as 1 and 01
 }
 
-void OrderByValue(const TFlatPermutation& flat, TColumnOrder& order)
+std::vector<Index> OrderByValue(const Permutation& p)
 {
     constexpr std::size_t LowDigits = 15;
-    TNumericKey keys[TFlatPermutation::Capacity];
-    for (std::int32_t i = 0; i < flat.Count; ++i) {
-        const std::string_view text = flat.Elements[i]->Text();
+    std::vector<NumericKey> keys;
+    keys.reserve(p.Size());
+    for (Index point = 0; point < p.Size(); ++point) {
+        const std::string_view text = p.Name(point);
         const std::size_t split = text.size() > LowDigits ? text.size() - LowDigits : 0;
-        keys[i] = {ValueOf(text.substr(0, split)), ValueOf(text.substr(split)), text,
-                   static_cast<std::uint8_t>(i)};
+        keys.push_back({ValueOf(text.substr(0, split)), ValueOf(text.substr(split)), text, point});
     }
-    std::sort(keys, keys + flat.Count, NumericallyBefore);
-    for (std::int32_t column = 0; column < flat.Count; ++column)
-        order.Columns[column] = keys[column].slot;
+    std::sort(keys.begin(), keys.end(), NumericallyBefore);
+    std::vector<Index> columns;
+    columns.reserve(keys.size());
+    for (const NumericKey& key : keys)
+        columns.push_back(key.point);
+    return columns;
 }
 
-// Walks the groups until every element has been met; the largest texts
-// name all their elements in the first group or two.
-void OrderByFirstOccurrence(const TFlatPermutation& flat, const TCycleList& source, TColumnOrder& order)
+// Walks the groups until every point has been met; the largest texts name
+// all their elements in the first group or two.
+std::vector<Index> OrderByFirstOccurrence(const Permutation& p, const TCycleList& source)
 {
-    bool met[TFlatPermutation::Capacity] = {};
-    std::int32_t columns = 0;
-    for (std::int32_t k = 1; k <= source.Count && columns < flat.Count; ++k) {
+    std::vector<bool> met(p.Size());
+    std::vector<Index> columns;
+    columns.reserve(p.Size());
+    for (std::int32_t k = 1; k <= source.Count && columns.size() < p.Size(); ++k) {
         const TCycle& group = source.Cycle(k);
         for (std::int32_t position = 1; position <= group.Count; ++position) {
-            const TElement& item = group.Item(position);
-            for (std::int32_t i = 0; i < flat.Count; ++i) {
-                if (!met[i] && *flat.Elements[i] == item) {
-                    met[i] = true;
-                    order.Columns[columns++] = static_cast<std::uint8_t>(i);
-                    break;
-                }
+            const Index point = *p.Points()->Find(group.Item(position).Text());
+            if (!met[point]) {
+                met[point] = true;
+                columns.push_back(point);
             }
         }
     }
+    return columns;
 }
 
 }  // namespace
 
-TColumnOrder ColumnOrder(const TFlatPermutation& flat, const TCycleList& source)
+std::vector<Index> ColumnOrder(const Permutation& p, const TCycleList& source)
 {
-    TColumnOrder order;
-    const bool numeric = std::all_of(flat.Elements, flat.Elements + flat.Count,
-                                     [](const TElement* element) { return IsDigits(element->Text()); });
-    if (numeric)
-        OrderByValue(flat, order);
-    else
-        OrderByFirstOccurrence(flat, source, order);
-    for (std::int32_t column = 0; column < flat.Count; ++column)
-        order.Rank[order.Columns[column]] = static_cast<std::uint8_t>(column);
-    return order;
+    const std::vector<std::string>& names = p.Points()->Names();
+    if (std::all_of(names.begin(), names.end(), [](const std::string& name) { return IsDigits(name); }))
+        return OrderByValue(p);
+    return OrderByFirstOccurrence(p, source);
 }
 
 }  // namespace AlgebraInternal

@@ -3,71 +3,103 @@
 #include <algorithm>
 #include <functional>
 
+#include "algebra/analysis_order.h"
 #include "algebra/column_order.h"
-#include "algebra/cycle_texts.h"
-#include "algebra/flat_permutation.h"
-#include "algebra/left_to_right.h"
+#include "algebra/permutation_text.h"
 
 using namespace AlgebraInternal;
 
 namespace {
 
-void ComputeCycleCounts(const TCycleList& disjoint, TPermutationDetails& details)
+using Index = Permutation::Index;
+
+// For each cycle (a1 a2 ... aL), L >= 2, in order, "(a1 aL)(a1 aL-1)...(a1 a2)".
+std::string TranspositionsText(const Permutation& p, const CycleList& cycles)
 {
-    details.CycleType.reserve(static_cast<std::size_t>(disjoint.Count));
-    for (std::int32_t k = 1; k <= disjoint.Count; ++k) {
-        const TCycle& cycle = disjoint.Cycle(k);
-        details.CycleType.push_back(cycle.Count);
-        if (cycle.Count >= 2) {
-            details.MovedCount += cycle.Count;
-            details.TranspositionCount += cycle.Count - 1;
+    std::string text;
+    for (const auto& cycle : cycles) {
+        for (std::size_t last = cycle.size() - 1; last >= 1; --last) {
+            text.push_back('(');
+            text.append(p.Name(cycle[0]));
+            text.push_back(' ');
+            text.append(p.Name(cycle[last]));
+            text.push_back(')');
+        }
+    }
+    return text;
+}
+
+void ComputeCycleCounts(const Permutation& p, const CycleList& cycles, TPermutationDetails& details)
+{
+    details.CycleType.reserve(cycles.size());
+    for (const auto& cycle : cycles) {
+        const auto length = static_cast<std::int32_t>(cycle.size());
+        details.CycleType.push_back(length);
+        if (length >= 2) {
+            details.MovedCount += length;
+            details.TranspositionCount += length - 1;
         } else {
-            details.FixedPoints.emplace_back(cycle.Items[0].Text());
+            details.FixedPoints.push_back(p.Name(cycle[0]));
         }
     }
     std::sort(details.CycleType.begin(), details.CycleType.end(), std::greater<>());
 }
 
-void ComputeTwoLine(const TFlatPermutation& flat, const TColumnOrder& order, TPermutationDetails& details)
+// columns: the product with its points in column order.
+void ComputeTwoLine(const Permutation& columns, TPermutationDetails& details)
 {
-    details.TwoLineTop.reserve(static_cast<std::size_t>(flat.Count));
-    details.TwoLineBottom.reserve(static_cast<std::size_t>(flat.Count));
-    std::uint8_t imageRank[TFlatPermutation::Capacity];
-    for (std::int32_t column = 0; column < flat.Count; ++column) {
-        const std::uint8_t slot = order.Columns[column];
-        details.TwoLineTop.emplace_back(flat.Elements[slot]->Text());
-        details.TwoLineBottom.emplace_back(flat.Elements[flat.Image[slot]]->Text());
-        imageRank[column] = order.Rank[flat.Image[slot]];
-    }
+    details.TwoLineTop = columns.Points()->Names();
+    details.TwoLineBottom.reserve(columns.Size());
+    for (Index point = 0; point < columns.Size(); ++point)
+        details.TwoLineBottom.push_back(columns.Name(columns.Image(point)));
     // At most 435 pairs: counting them all is cheaper than anything cleverer.
-    for (std::int32_t left = 0; left < flat.Count; ++left)
-        for (std::int32_t right = left + 1; right < flat.Count; ++right)
-            details.Inversions += imageRank[left] > imageRank[right];
+    for (Index left = 0; left < columns.Size(); ++left)
+        for (Index right = left + 1; right < columns.Size(); ++right)
+            details.Inversions += columns.Image(left) > columns.Image(right);
 }
 
 }  // namespace
 
-TPermutationDetails ComputeDetailsWithoutLeftToRight(const TProduct& product)
+TProductReadings ReadProduct(const TProduct& product)
 {
-    const TCycleList& disjoint = product.Disjoint;
-    const TFlatPermutation flat = Flatten(disjoint);
-    const TColumnOrder order = ColumnOrder(flat, product.Source);
+    TProductReadings readings;
+    readings.RightToLeft = Permutation::FromProduct(product);
+    const Permutation leftToRight =
+        Permutation::FromGroups(product.Source, Permutation::Reading::LeftToRight);
+    readings.LeftToRight = leftToRight.InOrder(Flattened(CyclesInAnalysisOrder(leftToRight)));
+    readings.Columns = ColumnOrder(readings.RightToLeft, product.Source);
+    return readings;
+}
+
+TPermutationDetails ComputeDetails(const TProductReadings& product)
+{
+    const Permutation& p = product.RightToLeft;
+    const CycleList cycles = p.Cycles();
+    const Permutation columns = p.InOrder(product.Columns);
 
     TPermutationDetails details;
-    details.DisjointText = DisjointText(disjoint);
-    details.CanonicalText = CanonicalText(disjoint, order);
-    details.InverseText = InverseText(disjoint);
-    ComputeCycleCounts(disjoint, details);
-    details.TranspositionsText = TranspositionsText(disjoint);
-    ComputeTwoLine(flat, order, details);
+    details.DisjointText = DisjointText(p);
+    details.CanonicalText = CanonicalText(columns);
+    details.InverseText = DisjointText(p.Inverse());
+    ComputeCycleCounts(p, cycles, details);
+    details.TranspositionsText = TranspositionsText(p, cycles);
+    ComputeTwoLine(columns, details);
+    details.LeftToRightDisjointText = DisjointText(product.LeftToRight);
+    details.LeftToRightOrder = static_cast<std::int32_t>(product.LeftToRight.Order());
     return details;
 }
 
 TPermutationDetails ComputeDetails(const TProduct& product)
 {
-    TPermutationDetails details = ComputeDetailsWithoutLeftToRight(product);
-    TLeftToRightReading reading = ReadLeftToRight(product);
-    details.LeftToRightDisjointText = std::move(reading.DisjointText);
-    details.LeftToRightOrder = reading.Order;
-    return details;
+    return ComputeDetails(ReadProduct(product));
+}
+
+std::string PowerText(const Permutation& p, std::int64_t exponent)
+{
+    return DisjointText(p.Power(exponent));
+}
+
+std::string PowerText(const TProduct& product, std::int64_t exponent)
+{
+    return PowerText(Permutation::FromProduct(product), exponent);
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "algebra/permutation.h"
 #include "analysis/analysis.h"
 
 struct TPermutationDetails {
@@ -54,20 +55,35 @@ struct TPermutationDetails {
     bool operator==(const TPermutationDetails&) const = default;
 };
 
-// Every detail of product but the power, which depends on an exponent.
+// An accepted product reduced to what its details are computed from: the
+// product read both ways. It no longer refers to the analysis's tables.
+struct TProductReadings {
+    // The product as the main window reads it, its points in the order of
+    // the main window's disjoint-cycle text (Permutation::FromProduct), so
+    // that its Cycles() are that text's cycles.
+    Permutation RightToLeft;
+    // The same groups composed left to right, its points in the order the
+    // analysis lists them for the groups typed in reverse.
+    Permutation LeftToRight;
+    // RightToLeft's points in column order.
+    std::vector<Permutation::Index> Columns;
+};
+
 // product is one RunAnalysis gave.
+TProductReadings ReadProduct(const TProduct& product);
+
+// Every detail of the product but the power, which depends on an exponent.
+TPermutationDetails ComputeDetails(const TProductReadings& product);
 TPermutationDetails ComputeDetails(const TProduct& product);
 
-// The same without the left-to-right reading, which runs the whole analysis
-// once more and costs several times the rest: LeftToRightDisjointText stays
-// empty and LeftToRightOrder 1. For callers that do not show that reading.
-TPermutationDetails ComputeDetailsWithoutLeftToRight(const TProduct& product);
-
-// p^k as disjoint cycles, in the main window's format: for each cycle c of
-// length L of product's disjoint cycles, in order, with s = k mod L in
-// 0..L-1 and g = gcd(L, s) (g = L when s = 0), the g cycles starting at
-// c[0], ..., c[g-1], each listing c[i], c[i+s], c[i+2s], ... (indices mod
-// L). 1-cycles are kept. Any 64-bit exponent, negative ones included.
+// p^k as disjoint cycles, in the main window's format, the power's cycles
+// listed in the order of p's points (see Permutation::Cycles), 1-cycles
+// included. Any 64-bit exponent, negative ones included. With p from
+// Permutation::FromProduct: for each cycle c of length L of the product's
+// disjoint cycles, in order, with s = k mod L in 0..L-1 and g = gcd(L, s)
+// (g = L when s = 0), the g cycles starting at c[0], ..., c[g-1], each
+// listing c[i], c[i+s], c[i+2s], ... (indices mod L).
+std::string PowerText(const Permutation& p, std::int64_t exponent);
 std::string PowerText(const TProduct& product, std::int64_t exponent);
 
 // "[3, 2, 1]"; "[]" when empty.

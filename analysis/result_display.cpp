@@ -1,45 +1,39 @@
 #include "analysis/result_display.h"
 
-std::string CycleText(const TCycle& cycle)
-{
-    const std::int32_t n = cycle.Count;
-    std::string text = "(";
-    for (std::int32_t i = 1; i < n; ++i) {
-        text.append(cycle.Item(i).Text());
-        text.push_back(' ');
-    }
-    text.append(cycle.Item(n).Text());
-    text.push_back(')');
-    return text;
-}
+#include <numeric>
+#include <string_view>
+
+#include "analysis/cycle_text.h"
 
 std::int32_t Gcd(std::int32_t a, std::int32_t b)
 {
-    const std::int32_t r = a % b;
-    return r == 0 ? b : Gcd(b, r);
+    return std::gcd(a, b);
 }
 
 std::int32_t Lcm(std::int32_t a, std::int32_t b)
 {
-    return a * b / Gcd(a, b);
+    return std::lcm(a, b);
 }
 
 TResultSummary ShowResults(ResultView& view, const TCycleList& list)
 {
+    // The list holds at most 30 elements in all (the pool's capacity).
+    std::string_view elements[TCycle::Capacity];
+    std::int32_t lengths[TCycleList::Capacity];
+    std::size_t count = 0;
     TResultSummary summary{true, 1};
-    std::string disjointText;
     for (std::int32_t i = 1; i <= list.Count; ++i) {
         const TCycle& cycle = list.Cycle(i);
-        disjointText.append(CycleText(cycle));
-        disjointText.push_back(' ');
+        for (std::int32_t position = 1; position <= cycle.Count; ++position)
+            elements[count++] = cycle.Item(position).Text();
+        lengths[i - 1] = cycle.Count;
         if (cycle.Count % 2 == 0)
             summary.EvenParity = !summary.EvenParity;
+        summary.Order = Lcm(summary.Order, cycle.Count);
     }
-    view.SetDisjointText(disjointText);
+    view.SetDisjointText(
+        DisjointCyclesText({elements, count}, {lengths, static_cast<std::size_t>(list.Count)}));
     view.SetParityText(summary.EvenParity ? "Pari" : "Dispari");
-
-    for (std::int32_t i = 1; i <= list.Count; ++i)
-        summary.Order = Lcm(summary.Order, list.Cycle(i).Count);
     view.SetOrderText(std::to_string(summary.Order));
     return summary;
 }

@@ -12,16 +12,14 @@ struct TResultSummary {
     std::int32_t Order;  // the least common multiple of the cycle lengths
 };
 
-// Writes the disjoint-cycle text ("(a b c) (d) ", every cycle followed by a
-// blank), the parity ("Pari"/"Dispari") and the order of list to the view,
-// in that order, and gives the parity and the order. Every cycle of list
-// holds at least one element.
+// Writes the disjoint-cycle text of list ("(a b c) (d) ", see
+// DisjointCyclesText), its parity ("Pari"/"Dispari") and its order to the
+// view, in that order, and gives the parity and the order. Every cycle of
+// list holds at least one element.
 TResultSummary ShowResults(ResultView& view, const TCycleList& list);
 
-// "(a b c)" for a cycle of at least one element.
-std::string CycleText(const TCycle& cycle);
-
-// For a and b of at least 1. The lengths add up to at most 30, so the
-// largest order is 4620 and 32-bit arithmetic never overflows.
+// std::gcd and std::lcm, for a and b of at least 1. The lengths add up to
+// at most 30, so the largest order is 4620 and 32-bit arithmetic never
+// overflows.
 std::int32_t Gcd(std::int32_t a, std::int32_t b);
 std::int32_t Lcm(std::int32_t a, std::int32_t b);

@@ -39,12 +39,13 @@ void Details(benchmark::State& state, const std::string& text)
         benchmark::DoNotOptimize(ComputeDetails(product));
 }
 
-// The algebra's own part: every detail but the left-to-right reading.
-void DetailsWithoutLeftToRight(benchmark::State& state, const std::string& text)
+// What the details window does when it is shown: the product was read
+// both ways when it was accepted.
+void DetailsFromReadings(benchmark::State& state, const std::string& text)
 {
-    const TProduct product = ProductOf(text);
+    const TProductReadings readings = ReadProduct(ProductOf(text));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ComputeDetailsWithoutLeftToRight(product));
+        benchmark::DoNotOptimize(ComputeDetails(readings));
 }
 
 void Power(benchmark::State& state, const std::string& text)
@@ -55,7 +56,7 @@ void Power(benchmark::State& state, const std::string& text)
 }
 
 BENCHMARK_CAPTURE(Details, largest_accepted, LargestAcceptedInput());
-BENCHMARK_CAPTURE(DetailsWithoutLeftToRight, largest_accepted, LargestAcceptedInput());
+BENCHMARK_CAPTURE(DetailsFromReadings, largest_accepted, LargestAcceptedInput());
 BENCHMARK_CAPTURE(Power, largest_accepted, LargestAcceptedInput());
 
 }  // namespace

@@ -37,12 +37,12 @@ int main(int argc, char* argv[])
         {"largest_refused_at_end", LargestRefusedInput},
     };
     const bool details = std::strcmp(argv[1], "details") == 0;
-    if (details || std::strcmp(argv[1], "details_without_left_to_right") == 0) {
+    if (details || std::strcmp(argv[1], "details_from_readings") == 0) {
         NullView view(LargestAcceptedInput());
         const TProduct product = *RunAnalysis(view);
+        const TProductReadings readings = ReadProduct(product);
         for (int run = std::atoi(argv[2]); run > 0; --run) {
-            const TPermutationDetails computed =
-                details ? ComputeDetails(product) : ComputeDetailsWithoutLeftToRight(product);
+            const TPermutationDetails computed = details ? ComputeDetails(product) : ComputeDetails(readings);
             sink = computed.CanonicalText.size();
         }
         return 0;

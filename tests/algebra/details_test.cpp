@@ -205,16 +205,4 @@ TEST(DetailsTest, LeftToRightReadingComposesTheLeftmostGroupFirst)
     }
 }
 
-TEST(DetailsTest, WithoutLeftToRightEverythingElseIsTheSame)
-{
-    for (const std::string text : {"", "(1 2)(2 3)", "(6)(1 2)(3 4 5)(7)", "(b a)(a c)"}) {
-        SCOPED_TRACE(text);
-        const TProduct product = AcceptedProduct(text);
-        TPermutationDetails expected = ComputeDetails(product);
-        expected.LeftToRightDisjointText.clear();
-        expected.LeftToRightOrder = 1;
-        EXPECT_EQ(ComputeDetailsWithoutLeftToRight(product), expected);
-    }
-}
-
 }  // namespace

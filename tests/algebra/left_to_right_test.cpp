@@ -1,62 +1,53 @@
-// The groups typed in reverse order, which the left-to-right reading runs
-// the analysis on.
+// The left-to-right reading computed from the groups against the reading it
+// replaces: the whole analysis run again on the groups typed in reverse.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <sstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "algebra/left_to_right.h"
+#include "algebra/permutation_details.h"
 #include "tests/algebra/accepted_product.h"
+#include "tests/support/random_products.h"
 
 namespace {
 
-TEST(LeftToRightTest, ReversedGroupsKeepEachGroupAsTyped)
+// 30 names, and products of up to 30 groups of up to 30 of them: every
+// limit of an accepted text.
+std::vector<TGroup> LargeRandomProduct(std::mt19937& random)
 {
-    const std::string thirty(30, 'L');
-    const struct {
-        std::string text;
-        std::string reversed;
-    } cases[] = {
-        {"", ""},
-        {"()", "()"},
-        {"(1 2)(2 3)", "(2 3)(1 2)"},
-        {"(a)()(b c b c)", "(b c b c)()(a)"},
-        {" ( 1\t2 )  (3) ", "(3)(1 2)"},
-        {"(α " + thirty + ")(β)", "(β)(α " + thirty + ")"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(ReversedGroupsText(AcceptedProduct(c.text).Source), c.reversed);
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> made;
+        for (int i = 0; i < 30; ++i)
+            made.push_back(i % 3 == 0 ? std::to_string(i)
+                                      : std::string(1 + i % 7, static_cast<char>('a' + i)));
+        return made;
+    }();
+    std::vector<TGroup> groups(std::uniform_int_distribution<int>(0, 30)(random));
+    for (TGroup& group : groups) {
+        std::vector<std::string> picked = names;
+        std::shuffle(picked.begin(), picked.end(), random);
+        picked.resize(std::uniform_int_distribution<int>(0, 30)(random));
+        group = picked;
     }
+    return groups;
 }
 
-TEST(LeftToRightTest, TheLargestTextReversedIsAcceptedToo)
+TEST(LeftToRightTest, AgreesWithTheAnalysisOfTheReversedGroups)
 {
-    // 30 groups, each the 30 elements of 30 characters in an order of its
-    // own: every limit at once.
-    std::vector<std::string> elements;
-    for (int i = 0; i < 30; ++i)
-        elements.push_back(std::string(28, static_cast<char>('a' + i % 26)) + std::to_string(10 + i));
-    const int steps[] = {1, 7, 11, 13, 17, 19, 23, 29};
-    std::string text;
-    for (int group = 0; group < 30; ++group) {
-        text += "(";
-        for (int i = 0; i < 30; ++i)
-            text += (i > 0 ? " " : "") + elements[(i * steps[group % 8] + group) % 30];
-        text += ")";
+    std::mt19937 random(15);
+    for (int run = 0; run < 4000; ++run) {
+        const std::vector<TGroup> groups = run % 2 == 0 ? RandomProduct(random) : LargeRandomProduct(random);
+        const std::string text = TextOf(groups);
+        SCOPED_TRACE(text);
+        const TProduct product = AcceptedProduct(text);
+        const TLeftToRightReading old = ReadLeftToRight(product);
+        const TPermutationDetails details = ComputeDetails(product);
+        ASSERT_EQ(details.LeftToRightDisjointText, old.DisjointText);
+        ASSERT_EQ(details.LeftToRightOrder, old.Order);
     }
-    const TLeftToRightReading reading = ReadLeftToRight(AcceptedProduct(text));
-
-    std::vector<std::string> listed;
-    std::istringstream words(reading.DisjointText);
-    for (std::string word; words >> word;)
-        listed.push_back(word.substr(word.front() == '(', 30));
-    std::sort(listed.begin(), listed.end());
-    std::sort(elements.begin(), elements.end());
-    EXPECT_EQ(listed, elements);
 }
 
 }  // namespace

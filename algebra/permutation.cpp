@@ -1,0 +1,284 @@
+#include "algebra/permutation.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "algebra/element_index.h"
+
+using AlgebraInternal::ElementIndex;
+
+PointSet::PointSet(std::vector<std::string> names) : names_(std::move(names)), byName_(names_.size())
+{
+    std::iota(byName_.begin(), byName_.end(), Index{0});
+    std::sort(byName_.begin(), byName_.end(), [this](Index a, Index b) { return names_[a] < names_[b]; });
+}
+
+std::optional<PointSet::Index> PointSet::Find(std::string_view name) const
+{
+    const auto found =
+        std::lower_bound(byName_.begin(), byName_.end(), name,
+                         [this](Index point, std::string_view key) { return names_[point] < key; });
+    if (found == byName_.end() || names_[*found] != name)
+        return std::nullopt;
+    return *found;
+}
+
+namespace {
+
+const SharedPoints& NoPoints()
+{
+    static const SharedPoints none = std::make_shared<const PointSet>(std::vector<std::string>{});
+    return none;
+}
+
+std::vector<PointSet::Index> IdentityImages(std::size_t size)
+{
+    std::vector<PointSet::Index> images(size);
+    std::iota(images.begin(), images.end(), PointSet::Index{0});
+    return images;
+}
+
+// The points of both, those of first in their order and then those of
+// second that first does not hold.
+SharedPoints UnionOf(const PointSet& first, const PointSet& second)
+{
+    std::vector<std::string> names = first.Names();
+    for (const std::string& name : second.Names())
+        if (!first.Find(name))
+            names.push_back(name);
+    return std::make_shared<const PointSet>(std::move(names));
+}
+
+}  // namespace
+
+Permutation::Permutation() : points_(NoPoints()) {}
+
+Permutation::Permutation(SharedPoints points, std::vector<Index> images)
+    : points_(std::move(points)), images_(std::move(images))
+{
+}
+
+Permutation Permutation::Identity(SharedPoints points)
+{
+    const std::size_t size = points->Size();
+    return Permutation(std::move(points), IdentityImages(size));
+}
+
+std::optional<Permutation> Permutation::FromImages(SharedPoints points, std::vector<Index> images)
+{
+    if (images.size() != points->Size())
+        return std::nullopt;
+    std::vector<bool> hit(images.size());
+    for (const Index image : images) {
+        if (image >= images.size() || hit[image])
+            return std::nullopt;
+        hit[image] = true;
+    }
+    return Permutation(std::move(points), std::move(images));
+}
+
+std::optional<Permutation> Permutation::FromCycles(SharedPoints points, const CycleList& cycles)
+{
+    std::vector<Index> images = IdentityImages(points->Size());
+    std::vector<bool> named(images.size());
+    for (const auto& cycle : cycles) {
+        for (std::size_t i = 0; i < cycle.size(); ++i) {
+            const Index point = cycle[i];
+            if (point >= images.size() || named[point])
+                return std::nullopt;
+            named[point] = true;
+            images[point] = cycle[(i + 1) % cycle.size()];
+        }
+    }
+    return Permutation(std::move(points), std::move(images));
+}
+
+Permutation Permutation::FromProduct(const TProduct& product)
+{
+    const TCycleList& disjoint = product.Disjoint;
+    std::vector<std::string> names;
+    std::vector<Index> images;
+    for (std::int32_t k = 1; k <= disjoint.Count; ++k) {
+        const TCycle& cycle = disjoint.Cycle(k);
+        const auto first = static_cast<Index>(names.size());
+        for (std::int32_t position = 1; position <= cycle.Count; ++position) {
+            names.emplace_back(cycle.Item(position).Text());
+            images.push_back(static_cast<Index>(names.size()));
+        }
+        if (cycle.Count > 0)
+            images.back() = first;  // the last closes the cycle
+    }
+    return Permutation(std::make_shared<const PointSet>(std::move(names)), std::move(images));
+}
+
+Permutation Permutation::FromGroups(const TCycleList& groups, Reading reading)
+{
+    const bool leftToRight = reading == Reading::LeftToRight;
+    // Every element of every group as its number, numbered in the order the
+    // groups are read: up to 900 look-ups, each a hash and one compare.
+    ElementIndex index;
+    std::uint8_t numbers[TCycleList::Capacity][TCycle::Capacity];
+    for (std::int32_t step = 0; step < groups.Count; ++step) {
+        const std::int32_t k = leftToRight ? groups.Count - 1 - step : step;
+        const TCycle& group = groups.Cycles[k];
+        for (std::int32_t position = 0; position < group.Count; ++position)
+            numbers[k][position] = index.Add(group.Items[position]);
+    }
+
+    const auto size = static_cast<std::size_t>(index.Count());
+    std::vector<Index> images = IdentityImages(size);
+    // One group's map, the identity between groups: each group writes its
+    // elements' successors, the first occurrence last so that it counts,
+    // and puts them back once applied.
+    Index successor[ElementIndex::Capacity];
+    std::iota(successor, successor + size, Index{0});
+    for (std::int32_t step = 0; step < groups.Count; ++step) {
+        // The group that acts at this step.
+        const std::int32_t k = leftToRight ? step : groups.Count - 1 - step;
+        const std::uint8_t* group = numbers[k];
+        const std::int32_t count = groups.Cycles[k].Count;
+        for (std::int32_t position = count - 1; position >= 0; --position)
+            successor[group[position]] = group[(position + 1) % count];
+        for (Index& image : images)
+            image = successor[image];
+        for (std::int32_t position = 0; position < count; ++position)
+            successor[group[position]] = group[position];
+    }
+
+    std::vector<std::string> names;
+    names.reserve(size);
+    for (std::int32_t number = 0; number < index.Count(); ++number)
+        names.emplace_back(index.Element(number).Text());
+    return Permutation(std::make_shared<const PointSet>(std::move(names)), std::move(images));
+}
+
+Permutation Permutation::Inverse() const
+{
+    std::vector<Index> images(images_.size());
+    for (Index point = 0; point < images_.size(); ++point)
+        images[images_[point]] = point;
+    return Permutation(points_, std::move(images));
+}
+
+Permutation Permutation::Power(std::int64_t exponent) const
+{
+    std::vector<Index> images(images_.size());
+    for (const auto& cycle : Cycles()) {
+        const auto length = static_cast<std::int64_t>(cycle.size());
+        // The remainder is taken in 64 bits and lies in -length..length, so
+        // no exponent overflows, INT64_MIN included.
+        const std::int64_t step = (exponent % length + length) % length;
+        for (std::size_t i = 0; i < cycle.size(); ++i)
+            images[cycle[i]] = cycle[(i + static_cast<std::size_t>(step)) % cycle.size()];
+    }
+    return Permutation(points_, std::move(images));
+}
+
+std::uint64_t Permutation::Order() const
+{
+    std::uint64_t order = 1;
+    for (const auto& cycle : Cycles())
+        order = std::lcm(order, static_cast<std::uint64_t>(cycle.size()));
+    return order;
+}
+
+bool Permutation::IsEven() const
+{
+    bool even = true;
+    for (const auto& cycle : Cycles())
+        if (cycle.size() % 2 == 0)
+            even = !even;
+    return even;
+}
+
+bool Permutation::IsIdentity() const
+{
+    for (Index point = 0; point < images_.size(); ++point)
+        if (images_[point] != point)
+            return false;
+    return true;
+}
+
+CycleList Permutation::Cycles() const
+{
+    CycleList cycles;
+    std::vector<bool> placed(images_.size());
+    for (Index start = 0; start < images_.size(); ++start) {
+        if (placed[start])
+            continue;
+        auto& cycle = cycles.emplace_back();
+        for (Index point = start; !placed[point]; point = images_[point]) {
+            placed[point] = true;
+            cycle.push_back(point);
+        }
+    }
+    return cycles;
+}
+
+Permutation Permutation::InOrder(const std::vector<Index>& order) const
+{
+    std::vector<std::string> names;
+    names.reserve(order.size());
+    std::vector<Index> newIndex(order.size());
+    for (Index point = 0; point < order.size(); ++point) {
+        names.push_back(Name(order[point]));
+        newIndex[order[point]] = point;
+    }
+    std::vector<Index> images(order.size());
+    for (Index point = 0; point < order.size(); ++point)
+        images[point] = newIndex[images_[order[point]]];
+    return Permutation(std::make_shared<const PointSet>(std::move(names)), std::move(images));
+}
+
+std::optional<Permutation> Permutation::OnPoints(SharedPoints points) const
+{
+    if (points == points_)
+        return *this;
+    // Where each of the new points stands among this one's, if anywhere.
+    std::vector<std::optional<Index>> old(points->Size());
+    std::size_t movedKept = 0;
+    for (Index point = 0; point < old.size(); ++point) {
+        old[point] = points_->Find(points->Name(point));
+        if (old[point] && images_[*old[point]] != *old[point])
+            ++movedKept;
+    }
+    std::size_t moved = 0;
+    for (Index point = 0; point < images_.size(); ++point)
+        moved += images_[point] != point;
+    if (movedKept != moved)
+        return std::nullopt;
+    std::vector<Index> images = IdentityImages(old.size());
+    for (Index point = 0; point < old.size(); ++point)
+        if (old[point] && images_[*old[point]] != *old[point])
+            images[point] = *points->Find(Name(images_[*old[point]]));
+    return Permutation(std::move(points), std::move(images));
+}
+
+bool operator==(const Permutation& a, const Permutation& b)
+{
+    if (a.points_ == b.points_)
+        return a.images_ == b.images_;
+    const std::optional<Permutation> onA = b.OnPoints(a.points_);
+    if (!onA)
+        return false;
+    // b moves only points of a; a must move no point b fixes.
+    return onA->images_ == a.images_;
+}
+
+Permutation Compose(const Permutation& left, const Permutation& right)
+{
+    if (left.Points() != right.Points()) {
+        const SharedPoints points = UnionOf(*left.Points(), *right.Points());
+        return Compose(*left.OnPoints(points), *right.OnPoints(points));
+    }
+    std::vector<Permutation::Index> images(right.Size());
+    for (Permutation::Index point = 0; point < images.size(); ++point)
+        images[point] = left.images_[right.images_[point]];
+    return Permutation(left.points_, std::move(images));
+}
+
+Permutation operator*(const Permutation& left, const Permutation& right)
+{
+    return Compose(left, right);
+}

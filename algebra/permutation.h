@@ -1,0 +1,144 @@
+#pragma once
+
+// A permutation of a finite set of named points: the value every detail,
+// the bench and the groups compute with. Plain C++, no state.
+//
+// Points are the elements as typed, byte strings compared byte by byte.
+// A permutation holds its points once, shared with the permutations made
+// from it, and the image of each point as an index into them; copying one
+// copies the images and shares the points.
+//
+// A point that a permutation does not name is fixed by it. So permutations
+// on different sets of points compose, compare and so on as permutations
+// of the union of their points.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/analysis.h"
+
+// An ordered set of distinct names. The order is the one they were given
+// in; it decides the order in which cycles are listed (see Cycles).
+class PointSet {
+public:
+    using Index = std::uint32_t;
+
+    // names must be distinct.
+    explicit PointSet(std::vector<std::string> names);
+
+    std::size_t Size() const { return names_.size(); }
+    const std::string& Name(Index point) const { return names_[point]; }
+    const std::vector<std::string>& Names() const { return names_; }
+
+    // The index of name, nothing when the set does not hold it.
+    std::optional<Index> Find(std::string_view name) const;
+
+private:
+    std::vector<std::string> names_;
+    std::vector<Index> byName_;  // the indices in byte order of their names
+};
+
+using SharedPoints = std::shared_ptr<const PointSet>;
+
+// A list of cycles, each a list of point indices.
+using CycleList = std::vector<std::vector<PointSet::Index>>;
+
+class Permutation {
+public:
+    using Index = PointSet::Index;
+
+    // The identity on no points.
+    Permutation();
+
+    // The identity on points.
+    static Permutation Identity(SharedPoints points);
+
+    // The permutation sending point i to images[i]; nothing unless images
+    // holds every index of points exactly once.
+    static std::optional<Permutation> FromImages(SharedPoints points, std::vector<Index> images);
+
+    // The product of disjoint cycles of indices into points, each sending
+    // its element to the next and its last to its first; points in no cycle
+    // are fixed. Nothing when an index is out of range or named twice.
+    static std::optional<Permutation> FromCycles(SharedPoints points, const CycleList& cycles);
+
+    // An accepted product as the analysis gave it: its points in the order
+    // of the main window's disjoint-cycle text, so that Cycles() lists the
+    // cycles exactly as that text does.
+    static Permutation FromProduct(const TProduct& product);
+
+    // Which group of a product acts first.
+    enum class Reading {
+        RightToLeft,  // the rightmost, as the main window reads
+        LeftToRight,  // the leftmost, as GAP and SymPy compose
+    };
+
+    // The groups of an accepted product (its Source) composed in the given
+    // reading. Each group maps an element to the one after its first
+    // occurrence, the last to the first. The points are the groups'
+    // elements in the order the analysis would meet them reading the
+    // groups in the order they act from right to left: for RightToLeft
+    // the groups as typed, for LeftToRight the groups last to first.
+    static Permutation FromGroups(const TCycleList& groups, Reading reading);
+
+    const SharedPoints& Points() const { return points_; }
+    std::size_t Size() const { return images_.size(); }
+    const std::string& Name(Index point) const { return points_->Name(point); }
+    Index Image(Index point) const { return images_[point]; }
+    const std::vector<Index>& Images() const { return images_; }
+
+    // The permutation that undoes this one.
+    Permutation Inverse() const;
+
+    // This permutation applied exponent times; negative exponents apply the
+    // inverse. Any 64-bit exponent, INT64_MIN included.
+    Permutation Power(std::int64_t exponent) const;
+
+    // The least k >= 1 with p^k the identity: the least common multiple of
+    // the cycle lengths. On 256 points it stays below 2^63.
+    std::uint64_t Order() const;
+
+    // True when the permutation is a product of an even number of
+    // transpositions: the number of cycles of even length is even.
+    bool IsEven() const;
+
+    bool IsIdentity() const;
+
+    // Every cycle, 1-cycles included, each starting at its least index,
+    // ordered by that index.
+    CycleList Cycles() const;
+
+    // The same permutation on the same points, listed in a new order: the
+    // point at index order[i] becomes point i. order must hold every index
+    // once.
+    Permutation InOrder(const std::vector<Index>& order) const;
+
+    // The same permutation on other points, which must hold every point
+    // this one moves; their points this one does not name are fixed.
+    // Nothing when a moved point is missing from points.
+    std::optional<Permutation> OnPoints(SharedPoints points) const;
+
+    // Equal as permutations of the union of both sets of points.
+    friend bool operator==(const Permutation& a, const Permutation& b);
+
+    friend Permutation Compose(const Permutation& left, const Permutation& right);
+
+private:
+    Permutation(SharedPoints points, std::vector<Index> images);
+
+    SharedPoints points_;
+    std::vector<Index> images_;
+};
+
+// The product of left and right in which right acts first, as in the main
+// window: Compose(a, b) sends x to a(b(x)). On the points of left followed
+// by those of right that left does not hold; the points of left when both
+// share one PointSet.
+Permutation Compose(const Permutation& left, const Permutation& right);
+
+// Compose(left, right): right acts first.
+Permutation operator*(const Permutation& left, const Permutation& right);
