@@ -17,25 +17,18 @@ CycleList CyclesInAnalysisOrder(const Permutation& p)
     };
 
     CycleList cycles;
+    cycles.Reserve(p.Size());
     while (!pool.empty()) {
         const Index start = pool.front();
-        auto& cycle = cycles.emplace_back();
+        cycles.Open();
         for (Index point = start;; point = p.Image(point)) {
             take(point);
-            cycle.push_back(point);
+            cycles.Push(point);
             if (p.Image(point) == start)
                 break;
         }
     }
     return cycles;
-}
-
-std::vector<Permutation::Index> Flattened(const CycleList& cycles)
-{
-    std::vector<Permutation::Index> points;
-    for (const auto& cycle : cycles)
-        points.insert(points.end(), cycle.begin(), cycle.end());
-    return points;
 }
 
 }  // namespace AlgebraInternal

@@ -13,7 +13,4 @@ namespace AlgebraInternal {
 // the last slot's point into its place.
 CycleList CyclesInAnalysisOrder(const Permutation& p);
 
-// The points of cycles, one cycle after the other.
-std::vector<Permutation::Index> Flattened(const CycleList& cycles);
-
 }  // namespace AlgebraInternal

@@ -84,8 +84,10 @@ std::vector<Index> OrderByFirstOccurrence(const Permutation& p, const TCycleList
 
 std::vector<Index> ColumnOrder(const Permutation& p, const TCycleList& source)
 {
-    const std::vector<std::string>& names = p.Points()->Names();
-    if (std::all_of(names.begin(), names.end(), [](const std::string& name) { return IsDigits(name); }))
+    bool numeric = true;
+    for (Index point = 0; point < p.Size() && numeric; ++point)
+        numeric = IsDigits(p.Name(point));
+    if (numeric)
         return OrderByValue(p);
     return OrderByFirstOccurrence(p, source);
 }

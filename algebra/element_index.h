@@ -18,7 +18,20 @@ public:
 
     // The number of element, adding it when it is new. element must
     // outlive the index; at most Capacity distinct elements may be added.
-    std::uint8_t Add(const TElement& element);
+    // Inline: a product's up to 900 elements pass through here.
+    std::uint8_t Add(const TElement& element)
+    {
+        for (std::uint32_t slot = SlotOf(element);; slot = (slot + 1) % Slots) {
+            const std::uint8_t held = slots_[slot];
+            if (held == 0) {
+                elements_[count_] = &element;
+                slots_[slot] = static_cast<std::uint8_t>(++count_);
+                return static_cast<std::uint8_t>(count_ - 1);
+            }
+            if (*elements_[held - 1] == element)
+                return static_cast<std::uint8_t>(held - 1);
+        }
+    }
 
     std::int32_t Count() const { return count_; }
     const TElement& Element(std::int32_t number) const { return *elements_[number]; }
@@ -26,6 +39,14 @@ public:
 private:
     // Twice the capacity and a power of two, so that probes stay short.
     static constexpr std::uint32_t Slots = 64;
+
+    // The top six bits of a multiplicative hash of the element's first
+    // word, its length and first seven characters, which tell most elements
+    // apart; those that share it only probe a little further.
+    static std::uint32_t SlotOf(const TElement& element)
+    {
+        return static_cast<std::uint32_t>((ElementWord(element, 0) * 0x9E3779B97F4A7C15u) >> 58);
+    }
 
     const TElement* elements_[Capacity];
     std::uint8_t slots_[Slots] = {};  // an element's number + 1; 0 for a free slot

@@ -8,27 +8,68 @@
 
 using AlgebraInternal::ElementIndex;
 
-PointSet::PointSet(std::vector<std::string> names) : names_(std::move(names)), byName_(names_.size())
+PointSet::PointSet(std::span<const std::string_view> names)
 {
-    std::iota(byName_.begin(), byName_.end(), Index{0});
-    std::sort(byName_.begin(), byName_.end(), [this](Index a, Index b) { return names_[a] < names_[b]; });
+    std::size_t size = 0;
+    for (const std::string_view name : names)
+        size += name.size();
+    chars_.reserve(size);
+    ends_.reserve(names.size());
+    for (const std::string_view name : names) {
+        chars_.append(name);
+        ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
+    }
+    if (names.size() > SearchedInOrder) {
+        byName_.resize(names.size());
+        std::iota(byName_.begin(), byName_.end(), Index{0});
+        std::sort(byName_.begin(), byName_.end(), [this](Index a, Index b) { return Name(a) < Name(b); });
+    }
+}
+
+PointSet::PointSet(const std::vector<std::string>& names)
+    : PointSet(std::vector<std::string_view>(names.begin(), names.end()))
+{
+}
+
+std::vector<std::string> PointSet::Names() const
+{
+    std::vector<std::string> names;
+    names.reserve(Size());
+    for (Index point = 0; point < Size(); ++point)
+        names.emplace_back(Name(point));
+    return names;
 }
 
 std::optional<PointSet::Index> PointSet::Find(std::string_view name) const
 {
+    if (byName_.empty()) {
+        for (Index point = 0; point < Size(); ++point)
+            if (Name(point) == name)
+                return point;
+        return std::nullopt;
+    }
     const auto found =
         std::lower_bound(byName_.begin(), byName_.end(), name,
-                         [this](Index point, std::string_view key) { return names_[point] < key; });
-    if (found == byName_.end() || names_[*found] != name)
+                         [this](Index point, std::string_view key) { return Name(point) < key; });
+    if (found == byName_.end() || Name(*found) != name)
         return std::nullopt;
     return *found;
+}
+
+CycleList::CycleList(std::initializer_list<std::initializer_list<Index>> cycles)
+{
+    for (const auto& cycle : cycles) {
+        Open();
+        for (const Index point : cycle)
+            Push(point);
+    }
 }
 
 namespace {
 
 const SharedPoints& NoPoints()
 {
-    static const SharedPoints none = std::make_shared<const PointSet>(std::vector<std::string>{});
+    static const SharedPoints none = std::make_shared<const PointSet>(std::span<const std::string_view>{});
     return none;
 }
 
@@ -43,11 +84,13 @@ std::vector<PointSet::Index> IdentityImages(std::size_t size)
 // second that first does not hold.
 SharedPoints UnionOf(const PointSet& first, const PointSet& second)
 {
-    std::vector<std::string> names = first.Names();
-    for (const std::string& name : second.Names())
-        if (!first.Find(name))
-            names.push_back(name);
-    return std::make_shared<const PointSet>(std::move(names));
+    std::vector<std::string_view> names;
+    for (PointSet::Index point = 0; point < first.Size(); ++point)
+        names.push_back(first.Name(point));
+    for (PointSet::Index point = 0; point < second.Size(); ++point)
+        if (!first.Find(second.Name(point)))
+            names.push_back(second.Name(point));
+    return std::make_shared<const PointSet>(names);
 }
 
 }  // namespace
@@ -82,7 +125,7 @@ std::optional<Permutation> Permutation::FromCycles(SharedPoints points, const Cy
 {
     std::vector<Index> images = IdentityImages(points->Size());
     std::vector<bool> named(images.size());
-    for (const auto& cycle : cycles) {
+    for (const auto cycle : cycles) {
         for (std::size_t i = 0; i < cycle.size(); ++i) {
             const Index point = cycle[i];
             if (point >= images.size() || named[point])
@@ -97,19 +140,21 @@ std::optional<Permutation> Permutation::FromCycles(SharedPoints points, const Cy
 Permutation Permutation::FromProduct(const TProduct& product)
 {
     const TCycleList& disjoint = product.Disjoint;
-    std::vector<std::string> names;
+    std::string_view names[TCycle::Capacity];
     std::vector<Index> images;
+    images.reserve(TCycle::Capacity);
     for (std::int32_t k = 1; k <= disjoint.Count; ++k) {
         const TCycle& cycle = disjoint.Cycle(k);
-        const auto first = static_cast<Index>(names.size());
+        const auto first = static_cast<Index>(images.size());
         for (std::int32_t position = 1; position <= cycle.Count; ++position) {
-            names.emplace_back(cycle.Item(position).Text());
-            images.push_back(static_cast<Index>(names.size()));
+            names[images.size()] = cycle.Item(position).Text();
+            images.push_back(static_cast<Index>(images.size() + 1));
         }
         if (cycle.Count > 0)
             images.back() = first;  // the last closes the cycle
     }
-    return Permutation(std::make_shared<const PointSet>(std::move(names)), std::move(images));
+    auto points = std::make_shared<const PointSet>(std::span(names, images.size()));
+    return Permutation(std::move(points), std::move(images));
 }
 
 Permutation Permutation::FromGroups(const TCycleList& groups, Reading reading)
@@ -138,19 +183,20 @@ Permutation Permutation::FromGroups(const TCycleList& groups, Reading reading)
         const std::int32_t k = leftToRight ? step : groups.Count - 1 - step;
         const std::uint8_t* group = numbers[k];
         const std::int32_t count = groups.Cycles[k].Count;
-        for (std::int32_t position = count - 1; position >= 0; --position)
-            successor[group[position]] = group[(position + 1) % count];
+        if (count > 0)
+            successor[group[count - 1]] = group[0];
+        for (std::int32_t position = count - 2; position >= 0; --position)
+            successor[group[position]] = group[position + 1];
         for (Index& image : images)
             image = successor[image];
         for (std::int32_t position = 0; position < count; ++position)
             successor[group[position]] = group[position];
     }
 
-    std::vector<std::string> names;
-    names.reserve(size);
+    std::string_view names[ElementIndex::Capacity];
     for (std::int32_t number = 0; number < index.Count(); ++number)
-        names.emplace_back(index.Element(number).Text());
-    return Permutation(std::make_shared<const PointSet>(std::move(names)), std::move(images));
+        names[number] = index.Element(number).Text();
+    return Permutation(std::make_shared<const PointSet>(std::span(names, size)), std::move(images));
 }
 
 Permutation Permutation::Inverse() const
@@ -164,7 +210,7 @@ Permutation Permutation::Inverse() const
 Permutation Permutation::Power(std::int64_t exponent) const
 {
     std::vector<Index> images(images_.size());
-    for (const auto& cycle : Cycles()) {
+    for (const auto cycle : Cycles()) {
         const auto length = static_cast<std::int64_t>(cycle.size());
         // The remainder is taken in 64 bits and lies in -length..length, so
         // no exponent overflows, INT64_MIN included.
@@ -175,19 +221,34 @@ Permutation Permutation::Power(std::int64_t exponent) const
     return Permutation(points_, std::move(images));
 }
 
+std::vector<std::uint32_t> Permutation::CycleLengths() const
+{
+    std::vector<std::uint32_t> lengths;
+    std::vector<char> placed(images_.size());
+    for (Index start = 0; start < images_.size(); ++start) {
+        if (placed[start])
+            continue;
+        std::uint32_t length = 0;
+        for (Index point = start; !placed[point]; point = images_[point], ++length)
+            placed[point] = true;
+        lengths.push_back(length);
+    }
+    return lengths;
+}
+
 std::uint64_t Permutation::Order() const
 {
     std::uint64_t order = 1;
-    for (const auto& cycle : Cycles())
-        order = std::lcm(order, static_cast<std::uint64_t>(cycle.size()));
+    for (const std::uint32_t length : CycleLengths())
+        order = std::lcm(order, std::uint64_t{length});
     return order;
 }
 
 bool Permutation::IsEven() const
 {
     bool even = true;
-    for (const auto& cycle : Cycles())
-        if (cycle.size() % 2 == 0)
+    for (const std::uint32_t length : CycleLengths())
+        if (length % 2 == 0)
             even = !even;
     return even;
 }
@@ -203,14 +264,15 @@ bool Permutation::IsIdentity() const
 CycleList Permutation::Cycles() const
 {
     CycleList cycles;
-    std::vector<bool> placed(images_.size());
+    cycles.Reserve(images_.size());
+    std::vector<char> placed(images_.size());
     for (Index start = 0; start < images_.size(); ++start) {
         if (placed[start])
             continue;
-        auto& cycle = cycles.emplace_back();
+        cycles.Open();
         for (Index point = start; !placed[point]; point = images_[point]) {
             placed[point] = true;
-            cycle.push_back(point);
+            cycles.Push(point);
         }
     }
     return cycles;
@@ -218,7 +280,7 @@ CycleList Permutation::Cycles() const
 
 Permutation Permutation::InOrder(const std::vector<Index>& order) const
 {
-    std::vector<std::string> names;
+    std::vector<std::string_view> names;
     names.reserve(order.size());
     std::vector<Index> newIndex(order.size());
     for (Index point = 0; point < order.size(); ++point) {
@@ -228,7 +290,7 @@ Permutation Permutation::InOrder(const std::vector<Index>& order) const
     std::vector<Index> images(order.size());
     for (Index point = 0; point < order.size(); ++point)
         images[point] = newIndex[images_[order[point]]];
-    return Permutation(std::make_shared<const PointSet>(std::move(names)), std::move(images));
+    return Permutation(std::make_shared<const PointSet>(names), std::move(images));
 }
 
 std::optional<Permutation> Permutation::OnPoints(SharedPoints points) const

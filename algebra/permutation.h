@@ -13,8 +13,10 @@
 // of the union of their points.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,24 +30,86 @@ public:
     using Index = std::uint32_t;
 
     // names must be distinct.
-    explicit PointSet(std::vector<std::string> names);
+    explicit PointSet(std::span<const std::string_view> names);
+    explicit PointSet(const std::vector<std::string>& names);
 
-    std::size_t Size() const { return names_.size(); }
-    const std::string& Name(Index point) const { return names_[point]; }
-    const std::vector<std::string>& Names() const { return names_; }
+    std::size_t Size() const { return ends_.size(); }
+    std::string_view Name(Index point) const
+    {
+        const std::uint32_t start = point == 0 ? 0 : ends_[point - 1];
+        return {chars_.data() + start, ends_[point] - start};
+    }
+    std::vector<std::string> Names() const;
 
     // The index of name, nothing when the set does not hold it.
     std::optional<Index> Find(std::string_view name) const;
 
 private:
-    std::vector<std::string> names_;
-    std::vector<Index> byName_;  // the indices in byte order of their names
+    // Small sets, such as a typed product's, are searched one name after
+    // the other: sorting them would cost more than every search made.
+    static constexpr std::size_t SearchedInOrder = 32;
+
+    std::string chars_;                // the names one after the other
+    std::vector<std::uint32_t> ends_;  // where each name ends in chars_
+    std::vector<Index> byName_;        // larger sets: the indices in byte order of their names
 };
 
 using SharedPoints = std::shared_ptr<const PointSet>;
 
-// A list of cycles, each a list of point indices.
-using CycleList = std::vector<std::vector<PointSet::Index>>;
+// Cycles of point indices, laid end to end: one block for any number of
+// cycles. cycles[i] is the i-th cycle; for (auto cycle : cycles) visits
+// them in order.
+class CycleList {
+public:
+    using Index = PointSet::Index;
+
+    CycleList() = default;
+    CycleList(std::initializer_list<std::initializer_list<Index>> cycles);
+
+    // Appends a cycle; then Push adds its points in order.
+    void Open() { starts_.push_back(static_cast<std::uint32_t>(points_.size())); }
+    void Push(Index point) { points_.push_back(point); }
+    void Reserve(std::size_t points)
+    {
+        points_.reserve(points);
+        starts_.reserve(points);
+    }
+
+    std::size_t Count() const { return starts_.size(); }
+    std::span<const Index> operator[](std::size_t cycle) const
+    {
+        const std::size_t end = cycle + 1 < starts_.size() ? starts_[cycle + 1] : points_.size();
+        return {points_.data() + starts_[cycle], end - starts_[cycle]};
+    }
+    // Every point of every cycle, in order, and where each cycle starts
+    // among them.
+    const std::vector<Index>& Points() const { return points_; }
+    const std::vector<std::uint32_t>& Starts() const { return starts_; }
+
+    class Iterator {
+    public:
+        Iterator(const CycleList& list, std::size_t cycle) : list_(&list), cycle_(cycle) {}
+        std::span<const Index> operator*() const { return (*list_)[cycle_]; }
+        Iterator& operator++()
+        {
+            ++cycle_;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return cycle_ == other.cycle_; }
+
+    private:
+        const CycleList* list_;
+        std::size_t cycle_;
+    };
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, Count()}; }
+
+    bool operator==(const CycleList&) const = default;
+
+private:
+    std::vector<Index> points_;
+    std::vector<std::uint32_t> starts_;  // where each cycle starts in points_
+};
 
 class Permutation {
 public:
@@ -87,7 +151,7 @@ public:
 
     const SharedPoints& Points() const { return points_; }
     std::size_t Size() const { return images_.size(); }
-    const std::string& Name(Index point) const { return points_->Name(point); }
+    std::string_view Name(Index point) const { return points_->Name(point); }
     Index Image(Index point) const { return images_[point]; }
     const std::vector<Index>& Images() const { return images_; }
 
@@ -101,6 +165,9 @@ public:
     // The least k >= 1 with p^k the identity: the least common multiple of
     // the cycle lengths. On 256 points it stays below 2^63.
     std::uint64_t Order() const;
+
+    // The length of each cycle, 1-cycles included, in the order of Cycles().
+    std::vector<std::uint32_t> CycleLengths() const;
 
     // True when the permutation is a product of an even number of
     // transpositions: the number of cycles of even length is even.

@@ -17,7 +17,7 @@ using Index = Permutation::Index;
 std::string TranspositionsText(const Permutation& p, const CycleList& cycles)
 {
     std::string text;
-    for (const auto& cycle : cycles) {
+    for (const auto cycle : cycles) {
         for (std::size_t last = cycle.size() - 1; last >= 1; --last) {
             text.push_back('(');
             text.append(p.Name(cycle[0]));
@@ -31,15 +31,15 @@ std::string TranspositionsText(const Permutation& p, const CycleList& cycles)
 
 void ComputeCycleCounts(const Permutation& p, const CycleList& cycles, TPermutationDetails& details)
 {
-    details.CycleType.reserve(cycles.size());
-    for (const auto& cycle : cycles) {
+    details.CycleType.reserve(cycles.Count());
+    for (const auto cycle : cycles) {
         const auto length = static_cast<std::int32_t>(cycle.size());
         details.CycleType.push_back(length);
         if (length >= 2) {
             details.MovedCount += length;
             details.TranspositionCount += length - 1;
         } else {
-            details.FixedPoints.push_back(p.Name(cycle[0]));
+            details.FixedPoints.emplace_back(p.Name(cycle[0]));
         }
     }
     std::sort(details.CycleType.begin(), details.CycleType.end(), std::greater<>());
@@ -51,7 +51,7 @@ void ComputeTwoLine(const Permutation& columns, TPermutationDetails& details)
     details.TwoLineTop = columns.Points()->Names();
     details.TwoLineBottom.reserve(columns.Size());
     for (Index point = 0; point < columns.Size(); ++point)
-        details.TwoLineBottom.push_back(columns.Name(columns.Image(point)));
+        details.TwoLineBottom.emplace_back(columns.Name(columns.Image(point)));
     // At most 435 pairs: counting them all is cheaper than anything cleverer.
     for (Index left = 0; left < columns.Size(); ++left)
         for (Index right = left + 1; right < columns.Size(); ++right)
@@ -66,7 +66,7 @@ TProductReadings ReadProduct(const TProduct& product)
     readings.RightToLeft = Permutation::FromProduct(product);
     const Permutation leftToRight =
         Permutation::FromGroups(product.Source, Permutation::Reading::LeftToRight);
-    readings.LeftToRight = leftToRight.InOrder(Flattened(CyclesInAnalysisOrder(leftToRight)));
+    readings.LeftToRight = leftToRight.InOrder(CyclesInAnalysisOrder(leftToRight).Points());
     readings.Columns = ColumnOrder(readings.RightToLeft, product.Source);
     return readings;
 }

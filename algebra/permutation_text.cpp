@@ -7,28 +7,26 @@
 
 std::string DisjointText(const Permutation& p)
 {
+    const CycleList cycles = p.Cycles();
     std::vector<std::string_view> elements;
-    std::vector<std::int32_t> lengths;
     elements.reserve(p.Size());
-    for (const auto& cycle : p.Cycles()) {
-        for (const Permutation::Index point : cycle)
-            elements.push_back(p.Name(point));
-        lengths.push_back(static_cast<std::int32_t>(cycle.size()));
-    }
-    return DisjointCyclesText(elements, lengths);
+    for (const Permutation::Index point : cycles.Points())
+        elements.push_back(p.Name(point));
+    return DisjointCyclesText(elements, cycles.Starts());
 }
 
 std::string CanonicalText(const Permutation& p)
 {
     std::string text;
-    std::vector<std::string_view> elements;
-    for (const auto& cycle : p.Cycles()) {
+    std::vector<std::string_view> names;
+    names.reserve(p.Size());
+    for (const auto cycle : p.Cycles()) {
         if (cycle.size() < 2)
             continue;
-        elements.clear();
+        names.clear();
         for (const Permutation::Index point : cycle)
-            elements.push_back(p.Name(point));
-        AppendCycleText(text, elements);
+            names.push_back(p.Name(point));
+        AppendCycleText(text, names);
     }
     return text.empty() ? "()" : text;
 }

@@ -12,20 +12,19 @@ void AppendCycleText(std::string& text, std::span<const std::string_view> cycle)
 }
 
 std::string DisjointCyclesText(std::span<const std::string_view> elements,
-                               std::span<const std::int32_t> lengths)
+                               std::span<const std::uint32_t> starts)
 {
     // Every element followed by a blank or a parenthesis, and every cycle
     // opened and closed: sized once, so that the text is built in one block.
-    std::size_t size = elements.size() + 2 * lengths.size();
+    std::size_t size = elements.size() + 2 * starts.size();
     for (std::string_view element : elements)
         size += element.size();
     std::string text;
     text.reserve(size);
-    std::size_t first = 0;
-    for (const std::int32_t length : lengths) {
-        AppendCycleText(text, elements.subspan(first, static_cast<std::size_t>(length)));
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : elements.size();
+        AppendCycleText(text, elements.subspan(starts[i], end - starts[i]));
         text.push_back(' ');
-        first += static_cast<std::size_t>(length);
     }
     return text;
 }

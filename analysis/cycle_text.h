@@ -14,7 +14,8 @@ void AppendCycleText(std::string& text, std::span<const std::string_view> cycle)
 
 // The disjoint-cycle text of the main window: every cycle written by
 // AppendCycleText and followed by one blank, "(a b c) (d) "; empty when there
-// are no cycles. elements holds the cycles one after the other, lengths[i]
-// elements for cycle i; the lengths add up to elements.size().
+// are no cycles. elements holds the cycles one after the other: cycle i
+// from elements[starts[i]] up to the start of the next, the last up to the
+// end. starts is increasing, and empty when elements is.
 std::string DisjointCyclesText(std::span<const std::string_view> elements,
-                               std::span<const std::int32_t> lengths);
+                               std::span<const std::uint32_t> starts);

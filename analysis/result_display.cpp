@@ -19,20 +19,20 @@ TResultSummary ShowResults(ResultView& view, const TCycleList& list)
 {
     // The list holds at most 30 elements in all (the pool's capacity).
     std::string_view elements[TCycle::Capacity];
-    std::int32_t lengths[TCycleList::Capacity];
+    std::uint32_t starts[TCycleList::Capacity];
     std::size_t count = 0;
     TResultSummary summary{true, 1};
     for (std::int32_t i = 1; i <= list.Count; ++i) {
         const TCycle& cycle = list.Cycle(i);
+        starts[i - 1] = static_cast<std::uint32_t>(count);
         for (std::int32_t position = 1; position <= cycle.Count; ++position)
             elements[count++] = cycle.Item(position).Text();
-        lengths[i - 1] = cycle.Count;
         if (cycle.Count % 2 == 0)
             summary.EvenParity = !summary.EvenParity;
         summary.Order = Lcm(summary.Order, cycle.Count);
     }
     view.SetDisjointText(
-        DisjointCyclesText({elements, count}, {lengths, static_cast<std::size_t>(list.Count)}));
+        DisjointCyclesText({elements, count}, {starts, static_cast<std::size_t>(list.Count)}));
     view.SetParityText(summary.EvenParity ? "Pari" : "Dispari");
     view.SetOrderText(std::to_string(summary.Order));
     return summary;

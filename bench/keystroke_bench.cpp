@@ -118,12 +118,13 @@ private slots:
             end = start;
         }
         NullView first(text), second(reversed);
-        const std::optional<TProduct> products[] = {RunAnalysis(first), RunAnalysis(second)};
-        QVERIFY(products[0] && products[1]);
+        const std::optional<TProduct> accepted[] = {RunAnalysis(first), RunAnalysis(second)};
+        QVERIFY(accepted[0] && accepted[1]);
+        const TProductReadings products[] = {ReadProduct(*accepted[0]), ReadProduct(*accepted[1])};
         int run = 0;
         QBENCHMARK
         {
-            details->ShowRun("Nessun errore", &*products[run++ % 2]);
+            details->ShowRun("Nessun errore", products[run++ % 2]);
             QCoreApplication::processEvents();
         }
     }

@@ -181,7 +181,7 @@ TForm1::TForm1(QWidget* parent)
         std::vector<QLineEdit*>{EditPermutazioneCicliDisgiunti, EditParita, EditOrdine, EditStato},
         *MemoPassaggi, *Image1);
     // No run yet: the start-up texts and the empty product.
-    companions_->ShowRun(EditStato->text(), nullptr);
+    companions_->ShowRun(EditStato->text(), std::nullopt);
 
     // Connected last: building the window runs no analysis.
     connect(EditPermutazione, &QLineEdit::textChanged, this,
@@ -213,5 +213,7 @@ void TForm1::EditPermutazioneChange(QObject* /*Sender*/)
 {
     const std::optional<TProduct> product = RunAnalysis(*resultView_);
     resultView_->ShowRun();
-    companions_->ShowRun(EditStato->text(), product ? &*product : nullptr);
+    // The companions get the product read both ways, a few small values,
+    // rather than a copy of the analysis's tables.
+    companions_->ShowRun(EditStato->text(), product ? std::optional(ReadProduct(*product)) : std::nullopt);
 }

@@ -65,18 +65,15 @@ TCompanionWindows::TCompanionWindows(QWidget& form, SourceLineEdit& input,
 
 TCompanionWindows::~TCompanionWindows() = default;
 
-void TCompanionWindows::ShowRun(const QString& status, const TProduct* accepted)
+void TCompanionWindows::ShowRun(const QString& status, std::optional<TProductReadings> accepted)
 {
     if (details_) {
-        details_->ShowRun(status, accepted);
+        details_->ShowRun(status, std::move(accepted));
         return;
     }
     status_ = status;
-    if (accepted != nullptr) {
-        if (!accepted_)
-            accepted_ = std::make_unique<TProduct>();
-        *accepted_ = *accepted;
-    }
+    if (accepted)
+        accepted_ = std::move(accepted);
 }
 
 void TCompanionWindows::OpenDetails()
@@ -84,7 +81,7 @@ void TCompanionWindows::OpenDetails()
     if (!details_) {
         details_ = std::make_unique<TDetailsWindow>();
         connect(details_.get(), &TDetailsWindow::helpRequested, this, &TCompanionWindows::OpenGuide);
-        details_->ShowRun(status_, accepted_.get());
+        details_->ShowRun(status_, std::move(accepted_));
         accepted_.reset();
     }
     Open(*details_);

@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/analysis.h"
+#include <optional>
+
+#include "algebra/permutation_details.h"
 
 class QLineEdit;
 class QMenu;
@@ -35,7 +37,7 @@ public:
 
     // Tells the details window about a run (see TDetailsWindow::ShowRun);
     // until it exists, keeps what it will show first.
-    void ShowRun(const QString& status, const TProduct* accepted);
+    void ShowRun(const QString& status, std::optional<TProductReadings> accepted);
 
     // Null until first opened.
     TDetailsWindow* Details() const { return details_.get(); }
@@ -58,5 +60,5 @@ private:
     std::unique_ptr<TGuideWindow> guide_;
     // What the details window shows first, until it exists.
     QString status_;
-    std::unique_ptr<TProduct> accepted_;
+    std::optional<TProductReadings> accepted_;
 };

@@ -45,15 +45,16 @@ void SetText(QLineEdit& field, const QString& text)
 }
 
 // The elements of each disjoint cycle, as the drawing labels its nodes.
-TCycleLabels CycleLabels(const TCycleList& disjoint)
+TCycleLabels CycleLabels(const Permutation& product)
 {
-    TCycleLabels cycles(static_cast<std::size_t>(disjoint.Count));
-    for (std::int32_t k = 1; k <= disjoint.Count; ++k) {
-        const TCycle& cycle = disjoint.Cycle(k);
-        std::vector<QString>& labels = cycles[static_cast<std::size_t>(k - 1)];
-        labels.reserve(static_cast<std::size_t>(cycle.Count));
-        for (std::int32_t position = 1; position <= cycle.Count; ++position) {
-            const std::string_view text = cycle.Item(position).Text();
+    TCycleLabels cycles;
+    const CycleList disjoint = product.Cycles();
+    cycles.reserve(disjoint.Count());
+    for (const auto cycle : disjoint) {
+        std::vector<QString>& labels = cycles.emplace_back();
+        labels.reserve(cycle.size());
+        for (const Permutation::Index point : cycle) {
+            const std::string_view text = product.Name(point);
             labels.push_back(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         }
     }
@@ -98,8 +99,7 @@ QLineEdit* AddOutput(QFormLayout& form, const QString& caption, const QString& h
 
 }  // namespace
 
-TDetailsWindow::TDetailsWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), product_(std::make_unique<TProduct>())
+TDetailsWindow::TDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle("Dettagli della permutazione");
     setWindowIcon(ProgramIcon());
@@ -225,11 +225,11 @@ TDetailsWindow::TDetailsWindow(QWidget* parent)
 
 TDetailsWindow::~TDetailsWindow() = default;
 
-void TDetailsWindow::ShowRun(const QString& status, const TProduct* accepted)
+void TDetailsWindow::ShowRun(const QString& status, std::optional<TProductReadings> accepted)
 {
     SetText(*status_, status);
-    if (accepted != nullptr) {
-        *product_ = *accepted;
+    if (accepted) {
+        product_ = std::move(*accepted);
         productShown_ = false;
     }
     if (!productShown_ && isVisible())
@@ -253,7 +253,7 @@ void TDetailsWindow::showEvent(QShowEvent* event)
 
 void TDetailsWindow::ShowProduct()
 {
-    const TPermutationDetails details = ComputeDetails(*product_);
+    const TPermutationDetails details = ComputeDetails(product_);
     SetText(*disjoint_, FromAnalysis(details.DisjointText));
     SetText(*canonical_, FromAnalysis(details.CanonicalText));
     SetText(*inverse_, FromAnalysis(details.InverseText));
@@ -270,13 +270,13 @@ void TDetailsWindow::ShowProduct()
     SetText(*leftToRight_, FromAnalysis(details.LeftToRightDisjointText));
     SetText(*leftToRightOrder_, QString::number(details.LeftToRightOrder));
     ShowPower();
-    diagram_->SetCycles(CycleLabels(product_->Disjoint));
+    diagram_->SetCycles(CycleLabels(product_.RightToLeft));
     productShown_ = true;
 }
 
 void TDetailsWindow::ShowPower()
 {
-    SetText(*power_, FromAnalysis(PowerText(*product_, exponent_->value())));
+    SetText(*power_, FromAnalysis(PowerText(product_.RightToLeft, exponent_->value())));
 }
 
 bool TDetailsWindow::SaveImage(const QString& path)

@@ -2,9 +2,9 @@
 
 #include <QString>
 #include <QWidget>
-#include <memory>
+#include <optional>
 
-#include "analysis/analysis.h"
+#include "algebra/permutation_details.h"
 
 class QAction;
 class QLineEdit;
@@ -26,11 +26,11 @@ public:
     ~TDetailsWindow() override;
 
     // Tells the window about a run: status is the main window's status
-    // text; accepted the product when the run accepted the text, null when
-    // it refused it, in which case the window keeps the last accepted
-    // product (at first the empty one). While the window is hidden the
-    // product is only kept, and shown when the window is shown.
-    void ShowRun(const QString& status, const TProduct* accepted);
+    // text; accepted the product read both ways when the run accepted the
+    // text, nothing when it refused it, in which case the window keeps the
+    // last accepted product (at first the empty one). While the window is
+    // hidden the product is only kept, and shown when the window is shown.
+    void ShowRun(const QString& status, std::optional<TProductReadings> accepted);
 
     // The field whose label, and accessible name, is caption; null when
     // there is none.
@@ -61,8 +61,8 @@ private:
     void ShowProduct();
     void ShowPower();
 
-    std::unique_ptr<TProduct> product_;  // the last accepted product
-    bool productShown_ = false;          // whether the fields show product_
+    TProductReadings product_;   // the last accepted product
+    bool productShown_ = false;  // whether the fields show product_
 
     QLineEdit* status_;
     QLineEdit* disjoint_;

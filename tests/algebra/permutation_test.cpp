@@ -158,13 +158,13 @@ TEST(PermutationTest, PointsOneOperandDoesNotNameAreFixed)
 
 TEST(PermutationTest, PointSetFindsEveryNameByteForByte)
 {
-    const PointSet points({"b", "a", "A", "01", "1", "città"});
+    const PointSet points(std::vector<std::string>{"b", "a", "A", "01", "1", "città"});
     for (PointSet::Index point = 0; point < points.Size(); ++point)
         EXPECT_EQ(points.Find(points.Name(point)), point);
     EXPECT_FALSE(points.Find("c"));
     EXPECT_FALSE(points.Find("001"));
     EXPECT_FALSE(points.Find(""));
-    EXPECT_FALSE(PointSet({}).Find("a"));
+    EXPECT_FALSE(PointSet(std::vector<std::string>{}).Find("a"));
 }
 
 // Random permutations, each on a random subset of the same names in an
