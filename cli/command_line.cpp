@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "cli/usage_message.h"
 #include "version.h"
 
 namespace {
@@ -28,15 +29,6 @@ std::optional<std::int64_t> ParseExponent(const std::string& text)
     if (first == last || error != std::errc() || end != last)
         return std::nullopt;
     return value;
-}
-
-// CLI11 says what went wrong in English; the program speaks Italian, so each
-// error its options can meet is put in Italian here.
-std::string UsageMessage(const CLI::ParseError& error)
-{
-    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr)
-        return "manca il valore di --potenza (un intero)";
-    return error.what();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/cli/cli_process.h"
+#include "version.h"
 
 // ciclomastro-cli as a shell sees it: arguments and standard input in,
 // standard output, standard error and the exit status out.
@@ -156,8 +157,13 @@ const TRunCase RunCases[] = {
      "Passaggi:\n  \xff \xce\xb1   >  \xff \xce\xb1\n  \xce\xb1 \xff   >  \xce\xb1 \xff\n",
      "",
      0},
-    {"version", {"--version"}, "", "ciclomastro-cli 1.9b\n", "", 0},
-    {"version wins over texts", {"(1 2", "--version"}, "", "ciclomastro-cli 1.9b\n", "", 0},
+    {"version", {"--version"}, "", "ciclomastro-cli " CICLOMASTRO_VERSION "\n", "", 0},
+    {"version wins over texts",
+     {"(1 2", "--version"},
+     "",
+     "ciclomastro-cli " CICLOMASTRO_VERSION "\n",
+     "",
+     0},
     {"unknown option",
      {"--bogus", "(1 2)"},
      "",
@@ -188,6 +194,12 @@ const TRunCase RunCases[] = {
      "",
      "",
      "ciclomastro-cli: --potenza vuole un intero a 64 bit con segno, non \"-9223372036854775809\"" + Usage,
+     2},
+    {"flag given a value",
+     {"--json=maybe", "(1 2)"},
+     "",
+     "",
+     "ciclomastro-cli: --json non vuole un valore (o solo true o false), non \"maybe\"" + Usage,
      2},
     {"empty exponent",
      {"--potenza="},

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "tests/window/shown_form.h"
+#include "version.h"
 #include "window/Unit1.h"
 
 // The real window, driven through its widgets as a user would.
@@ -57,7 +58,7 @@ private slots:
 
     void startsEmptyWithTheFocusInTheInputField()
     {
-        QCOMPARE(Form1->windowTitle(), "C.M.   1.9b");
+        QCOMPARE(Form1->windowTitle(), "C.M.   " CICLOMASTRO_VERSION);
         QCOMPARE(Form1->EditPermutazione->text(), "");
         QCOMPARE(Shown(), "Nessun errore |  | Pari | 1 | ");
         QCOMPARE(Form1->focusWidget(), Form1->EditPermutazione);

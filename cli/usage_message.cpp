@@ -1,0 +1,44 @@
+#include "cli/usage_message.h"
+
+#include <string_view>
+
+namespace {
+
+// "--json" and "maybe" from CLI11's "Could not convert: --json = maybe", the
+// error of a flag given a value it cannot read as true or false.
+std::string ConversionMessage(std::string_view english)
+{
+    constexpr std::string_view Lead = "Could not convert: ";
+    const std::size_t equals = english.find(" = ");
+    if (english.substr(0, Lead.size()) != Lead || equals == std::string_view::npos)
+        return "un'opzione ha un valore che non si può leggere";
+    const std::string_view option = english.substr(Lead.size(), equals - Lead.size());
+    const std::string_view value = english.substr(equals + 3);
+    return std::string(option) + " non vuole un valore (o solo true o false), non \"" + std::string(value) +
+           "\"";
+}
+
+}  // namespace
+
+std::string UsageMessage(const CLI::ParseError& error)
+{
+    // The program's one option with a value is --potenza.
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr)
+        return "manca il valore di --potenza (un intero)";
+    if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr)
+        return ConversionMessage(error.what());
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr)
+        return "argomenti che il programma non conosce";
+    if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr)
+        return "manca un argomento obbligatorio";
+    if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr)
+        return "un argomento non ha un valore ammesso";
+    if (dynamic_cast<const CLI::RequiresError*>(&error) != nullptr ||
+        dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr)
+        return "queste opzioni non si possono usare insieme così";
+    if (dynamic_cast<const CLI::FileError*>(&error) != nullptr)
+        return "impossibile leggere un file indicato negli argomenti";
+    if (dynamic_cast<const CLI::ConfigError*>(&error) != nullptr)
+        return "impossibile leggere il file di configurazione";
+    return "argomenti non validi";
+}
