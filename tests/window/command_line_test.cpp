@@ -50,39 +50,54 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("error");
         QTest::addColumn<int>("forQt");  // arguments QApplication is given, the program's name first
-        QTest::newRow("none") << QStringList{} << false << 0 << "" << "" << 1;
-        QTest::newRow("one text") << QStringList{"(1 2)(2 3)"} << false << 0 << "(1 2)(2 3)" << "" << 2;
+        QTest::newRow("none") << QStringList{} << false << 0 << ""
+                              << "" << 1;
+        QTest::newRow("one text") << QStringList{"(1 2)(2 3)"} << false << 0 << "(1 2)(2 3)"
+                                  << "" << 2;
         QTest::newRow("a text that looks like an option, after --")
-            << QStringList{"--", "-x"} << false << 0 << "-x" << "" << 1;
+            << QStringList{"--", "-x"} << false << 0 << "-x"
+            << "" << 1;
         QTest::newRow("one of Qt's options after --, a text kept from Qt")
-            << QStringList{"--", "-reverse"} << false << 0 << "-reverse" << "" << 1;
-        QTest::newRow("a lone dash is a text") << QStringList{"-"} << false << 0 << "-" << "" << 2;
+            << QStringList{"--", "-reverse"} << false << 0 << "-reverse"
+            << "" << 1;
+        QTest::newRow("a lone dash is a text") << QStringList{"-"} << false << 0 << "-"
+                                               << "" << 2;
         QTest::newRow("Qt's options with their values, around the text")
             << QStringList{"-platform", "offscreen", "(1 2)", "--style", "fusion", "-reverse"} << false << 0
-            << "(1 2)" << "" << 7;
+            << "(1 2)"
+            << "" << 7;
         QTest::newRow("Qt's options with the value after =")
-            << QStringList{"-style=fusion", "--stylesheet=a.qss", "(1 2)"} << false << 0 << "(1 2)" << "" << 4;
-        QTest::newRow("X11's options") << QStringList{"-display", ":0", "-nograb", "-geometry", "+0+0", "(a b)"}
-                                       << false << 0 << "(a b)" << "" << 7;
+            << QStringList{"-style=fusion", "--stylesheet=a.qss", "(1 2)"} << false << 0 << "(1 2)"
+            << "" << 4;
+        QTest::newRow("X11's options")
+            << QStringList{"-display", ":0", "-nograb", "-geometry", "+0+0", "(a b)"} << false << 0 << "(a b)"
+            << "" << 7;
         QTest::newRow("two texts") << QStringList{"(1 2)", "(2 3)"} << true << 2 << ""
-                                   << "ciclomastro: un solo TESTO, tra virgolette (vedi --help)\n" << 0;
+                                   << "ciclomastro: un solo TESTO, tra virgolette (vedi --help)\n"
+                                   << 0;
         QTest::newRow("unknown option") << QStringList{"--dettagli"} << true << 2 << ""
-                                        << "ciclomastro: opzione sconosciuta: --dettagli (vedi --help)\n" << 0;
+                                        << "ciclomastro: opzione sconosciuta: --dettagli (vedi --help)\n"
+                                        << 0;
         QTest::newRow("unknown option after a text")
             << QStringList{"(1 2)", "-bogus"} << true << 2 << ""
-            << "ciclomastro: opzione sconosciuta: -bogus (vedi --help)\n" << 0;
+            << "ciclomastro: opzione sconosciuta: -bogus (vedi --help)\n"
+            << 0;
         QTest::newRow("the program's own options take two dashes")
-            << QStringList{"-help"} << true << 2 << "" << "ciclomastro: opzione sconosciuta: -help (vedi --help)\n"
+            << QStringList{"-help"} << true << 2 << ""
+            << "ciclomastro: opzione sconosciuta: -help (vedi --help)\n"
             << 0;
         QTest::newRow("an option that takes no value, given one")
             << QStringList{"--version=2"} << true << 2 << ""
-            << "ciclomastro: opzione sconosciuta: --version=2 (vedi --help)\n" << 0;
+            << "ciclomastro: opzione sconosciuta: --version=2 (vedi --help)\n"
+            << 0;
         QTest::newRow("Qt's option without its value")
             << QStringList{"(1 2)", "-style"} << true << 2 << ""
-            << "ciclomastro: manca il valore di -style (vedi --help-all)\n" << 0;
+            << "ciclomastro: manca il valore di -style (vedi --help-all)\n"
+            << 0;
         QTest::newRow("a usage error before --help")
             << QStringList{"--bogus", "--help"} << true << 2 << ""
-            << "ciclomastro: opzione sconosciuta: --bogus (vedi --help)\n" << 0;
+            << "ciclomastro: opzione sconosciuta: --bogus (vedi --help)\n"
+            << 0;
     }
     void readsTheArguments()
     {
@@ -106,14 +121,15 @@ private slots:
         QTest::addColumn<bool>("listsQtOptions");
         QTest::newRow("--help") << QStringList{"--help"} << "Uso: ciclomastro [OPZIONI] [TESTO]\n" << false;
         QTest::newRow("-h with a text") << QStringList{"(1 2)", "-h"} << "Uso: ciclomastro" << false;
-        QTest::newRow("--help with two texts") << QStringList{"--help", "(1 2)", "(2 3)"} << "Uso: ciclomastro"
-                                                << false;
+        QTest::newRow("--help with two texts")
+            << QStringList{"--help", "(1 2)", "(2 3)"} << "Uso: ciclomastro" << false;
         QTest::newRow("--help-all") << QStringList{"--help-all"} << "Uso: ciclomastro" << true;
-        QTest::newRow("--help-all before --help") << QStringList{"--help-all", "--help"} << "Uso: ciclomastro"
-                                                   << true;
+        QTest::newRow("--help-all before --help")
+            << QStringList{"--help-all", "--help"} << "Uso: ciclomastro" << true;
         QTest::newRow("--version") << QStringList{"--version"} << "ciclomastro 1.9b\n" << false;
-        QTest::newRow("-v after Qt's option") << QStringList{"--platform", "xcb", "-v"} << "ciclomastro 1.9b\n"
-                                              << false;
+        QTest::newRow("-v after Qt's option")
+            << QStringList{"--platform", "xcb", "-v"} << "ciclomastro 1.9b\n"
+            << false;
     }
     void answersHelpAndVersion()
     {
@@ -164,17 +180,25 @@ private slots:
         QTest::addColumn<QString>("output");  // part of standard output; none when empty
         QTest::addColumn<QString>("error");   // the whole of standard error
         const QString twoTexts = "ciclomastro: un solo TESTO, tra virgolette (vedi --help)\n";
-        QTest::newRow("--version") << QStringList{"--version"} << false << 0 << "ciclomastro 1.9b\n" << "";
+        QTest::newRow("--version") << QStringList{"--version"} << false << 0 << "ciclomastro 1.9b\n"
+                                   << "";
         QTest::newRow("-v after -platform")
-            << QStringList{"-platform", "offscreen", "-v"} << false << 0 << "ciclomastro 1.9b\n" << "";
-        QTest::newRow("--help") << QStringList{"--help"} << false << 0 << "[TESTO]" << "";
-        QTest::newRow("-h after -style") << QStringList{"-style", "fusion", "-h"} << false << 0 << "[TESTO]" << "";
-        QTest::newRow("--help-all") << QStringList{"--help-all"} << false << 0 << "OPZIONI DI QT:" << "";
+            << QStringList{"-platform", "offscreen", "-v"} << false << 0 << "ciclomastro 1.9b\n"
+            << "";
+        QTest::newRow("--help") << QStringList{"--help"} << false << 0 << "[TESTO]"
+                                << "";
+        QTest::newRow("-h after -style") << QStringList{"-style", "fusion", "-h"} << false << 0 << "[TESTO]"
+                                         << "";
+        QTest::newRow("--help-all") << QStringList{"--help-all"} << false << 0 << "OPZIONI DI QT:"
+                                    << "";
         QTest::newRow("two texts") << QStringList{"(1 2)", "(2 3)"} << false << 2 << "" << twoTexts;
-        QTest::newRow("--help without a desktop") << QStringList{"--help"} << true << 0 << "[TESTO]" << "";
+        QTest::newRow("--help without a desktop") << QStringList{"--help"} << true << 0 << "[TESTO]"
+                                                  << "";
         QTest::newRow("--help-all without a desktop")
-            << QStringList{"--help-all"} << true << 0 << "OPZIONI DI QT:" << "";
-        QTest::newRow("-v without a desktop") << QStringList{"-v"} << true << 0 << "ciclomastro 1.9b\n" << "";
+            << QStringList{"--help-all"} << true << 0 << "OPZIONI DI QT:"
+            << "";
+        QTest::newRow("-v without a desktop") << QStringList{"-v"} << true << 0 << "ciclomastro 1.9b\n"
+                                              << "";
         QTest::newRow("two texts without a desktop")
             << QStringList{"(1 2)", "(2 3)"} << true << 2 << "" << twoTexts;
         QTest::newRow("unknown option without a desktop")

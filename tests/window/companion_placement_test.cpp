@@ -48,9 +48,8 @@ private slots:
             << QRect(24, 148, 1000, 620);
         QTest::newRow("larger than the screen: cut to it")
             << QRect(218, 73, 550, 446) << QSize(1000, 620) << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
-        QTest::newRow("left, on a second screen")
-            << QRect(1900, 73, 300, 446) << QSize(400, 300) << QRect(1280, 0, 1024, 768)
-            << QRect(1500, 73, 400, 300);
+        QTest::newRow("left, on a second screen") << QRect(1900, 73, 300, 446) << QSize(400, 300)
+                                                  << QRect(1280, 0, 1024, 768) << QRect(1500, 73, 400, 300);
     }
     void placesBesideWhereThereIsRoom()
     {
