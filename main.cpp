@@ -8,15 +8,16 @@
 
 int main(int argc, char* argv[])
 {
-    if (AsksForHelpOrVersion(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "minimal");
-    QApplication application(argc, argv);
-    application.setWindowIcon(ProgramIcon());
-    InstallItalianTranslation(application);
-
-    const TWindowCommandLine commandLine = ReadWindowCommandLine(QApplication::arguments());
+    // Read before Qt starts, which needs a display: help, version and usage
+    // errors are answered from any terminal.
+    const TWindowCommandLine commandLine = ReadWindowCommandLine(ProgramArguments(argc, argv));
     if (commandLine.Exit)
         return PrintCommandLineAnswer(commandLine);
+
+    int qtArgumentCount = commandLine.QtArgumentCount;
+    QApplication application(qtArgumentCount, argv);
+    application.setWindowIcon(ProgramIcon());
+    InstallItalianTranslation(application);
 
     TForm1 form;
     Form1 = &form;

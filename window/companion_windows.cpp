@@ -2,19 +2,25 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QShortcut>
 
+#include "window/companion_placement.h"
 #include "window/details_window.h"
 #include "window/guide_window.h"
 #include "window/source_line_edit.h"
 
 namespace {
 
-void Open(QWidget& window)
+// Shows window beside the main window, or brings it to the front where it
+// already is.
+void Open(QWidget& window, const QWidget& form)
 {
+    if (!window.isVisible())
+        PlaceBeside(window, form);
     window.show();
     window.raise();
     window.activateWindow();
@@ -80,24 +86,36 @@ void TCompanionWindows::OpenDetails()
 {
     if (!details_) {
         details_ = std::make_unique<TDetailsWindow>();
+        details_->installEventFilter(this);
         connect(details_.get(), &TDetailsWindow::helpRequested, this, &TCompanionWindows::OpenGuide);
         details_->ShowRun(status_, std::move(accepted_));
         accepted_.reset();
     }
-    Open(*details_);
+    Open(*details_, form_);
 }
 
 void TCompanionWindows::OpenGuide()
 {
-    if (!guide_)
+    if (!guide_) {
         guide_ = std::make_unique<TGuideWindow>();
-    Open(*guide_);
+        guide_->installEventFilter(this);
+    }
+    Open(*guide_, form_);
 }
 
 bool TCompanionWindows::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &picture_ && event->type() == QEvent::MouseButtonDblClick)
         OpenDetails();
+    // Esc closes a companion window, as it closes a dialog. It reaches the
+    // window when the control that has the focus leaves it alone.
+    if ((watched == details_.get() || watched == guide_.get()) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            static_cast<QWidget*>(watched)->close();
+            return true;
+        }
+    }
     if (watched == &form_ && event->type() == QEvent::Close) {
         // The program ends with its main window: nothing else stays open.
         if (details_)

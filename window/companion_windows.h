@@ -24,7 +24,8 @@ class TGuideWindow;
 // "Dettagli della permutazione..." at the top of the right-click menus of
 // the input field, the output fields and the steps memo, and on a
 // double-click on the picture. The guide opens on F1 in the main window or
-// in the details window.
+// in the details window. Each opens beside the main window, inside the
+// screen (window/companion_placement.h), and closes on Esc.
 class TCompanionWindows : public QObject {
     Q_OBJECT
 

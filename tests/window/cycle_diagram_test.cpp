@@ -146,6 +146,10 @@ private slots:
     void scalesAndStaysReadable()
     {
         QVERIFY(ShowDetailsOf("(1 2)"));
+        // The window opens cut to a screen smaller than its first size, as the
+        // offscreen platform's is.
+        Details()->resize(1000, 620);
+        QTRY_COMPARE(Details()->size(), QSize(1000, 620));
         const QSizeF area = Details()->Diagram()->size();
         for (const TLengths& lengths : {TLengths{30}, Repeated(1, 30), Repeated(2, 15), TLengths{28, 1, 1}}) {
             const double radius = Layout(lengths, area).NodeRadius;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTextBrowser>
 #include <QtTest>
@@ -13,11 +14,16 @@
 
 #include "tests/window/shown_form.h"
 #include "window/Unit1.h"
+#include "window/companion_placement.h"
 #include "window/companion_windows.h"
 #include "window/cycle_diagram.h"
 #include "window/details_window.h"
 #include "window/guide_window.h"
 #include "window/italian_translation.h"
+
+// The two companion windows.
+enum class TCompanion { Details, Guide };
+Q_DECLARE_METATYPE(TCompanion)
 
 // The ways the user opens the details window from the main window.
 enum class TOpening {
@@ -192,6 +198,23 @@ private:
             .join(" | ");
     }
 
+    // Opens the details window or the guide as its key does; gives it once
+    // shown, null when it did not come up.
+    static QWidget* OpenCompanion(TCompanion which)
+    {
+        if (which == TCompanion::Details)
+            return OpenDetails() ? Details() : nullptr;
+        PressF1(Form1->EditPermutazione);
+        QWidget* guide = Form1->Companions().Guide();
+        return guide != nullptr && QTest::qWaitForWindowExposed(guide) ? guide : nullptr;
+    }
+
+    static qint64 Covered(const QRect& a, const QRect& b)
+    {
+        const QRect common = a.intersected(b);
+        return common.isEmpty() ? 0 : qint64{common.width()} * common.height();
+    }
+
 private slots:
     void initTestCase() { QVERIFY(InstallItalianTranslation(*qApp)); }
     void init()
@@ -299,6 +322,101 @@ private slots:
         for (const char* part : {"Come si legge un prodotto", "1 1   1 2   >  1 2",
                                  "Troppi elementi distinti", "Da sinistra a destra"})
             QVERIFY2(text.contains(part), part);
+    }
+
+    void opensBesideTheMainWindow_data()
+    {
+        QTest::addColumn<TCompanion>("which");
+        QTest::newRow("details") << TCompanion::Details;
+        QTest::newRow("guide") << TCompanion::Guide;
+    }
+
+    // The window fits the screen. Without a window manager too (Xvfb),
+    // where a window left alone opens at the screen's corner, over the main
+    // window: at its own size, the window stays inside the screen and covers
+    // as little of the main window as it can; made as small as it goes, it
+    // covers none of it and touches it; opened again after the main window
+    // moved, it follows.
+    void opensBesideTheMainWindow()
+    {
+        QFETCH(TCompanion, which);
+        const QRect available = Form1->screen()->availableGeometry();
+        QWidget* window = OpenCompanion(which);
+        QVERIFY(window != nullptr);
+        QRect frame = window->frameGeometry();
+        QVERIFY(frame.width() <= available.width() && frame.height() <= available.height());
+        if (QGuiApplication::platformName() == "wayland")
+            QSKIP("a Wayland compositor places windows itself, and tells no client where");
+        QVERIFY2(
+            available.contains(frame),
+            qPrintable(
+                QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        const QRect least = CompanionPlace(Form1->frameGeometry(), frame.size(), available);
+        QCOMPARE(Covered(frame, Form1->frameGeometry()), Covered(least, Form1->frameGeometry()));
+
+        for (const QPoint mainAt : {Form1->pos(), available.topLeft()}) {
+            window->close();
+            Form1->move(mainAt);
+            QTRY_COMPARE(Form1->pos(), mainAt);
+            window->resize(150, 100);
+            window->move(available.topLeft());
+            QVERIFY(OpenCompanion(which) == window);
+            QTRY_VERIFY(!window->frameGeometry().intersects(Form1->frameGeometry()));
+            frame = window->frameGeometry();
+            QVERIFY(available.contains(frame));
+            QVERIFY(frame.adjusted(-1, -1, 1, 1).intersects(Form1->frameGeometry()));
+        }
+    }
+
+    void escCloses_data()
+    {
+        QTest::addColumn<TCompanion>("which");
+        QTest::addColumn<QString>("from");  // the control that has the focus
+        QTest::newRow("details, from a field") << TCompanion::Details << "Inversa";
+        QTest::newRow("details, from the exponent") << TCompanion::Details << "Esponente";
+        QTest::newRow("details, from the two-line notation")
+            << TCompanion::Details << "Notazione a due righe";
+        QTest::newRow("details, from the drawing") << TCompanion::Details << "Diagramma dei cicli";
+        QTest::newRow("guide, from its text") << TCompanion::Guide << "Guida";
+    }
+
+    // Esc closes the window as it closes a dialog; the main window stays as
+    // it was, and opens it again as before.
+    void escCloses()
+    {
+        QFETCH(TCompanion, which);
+        QFETCH(QString, from);
+        TypeIntoInput("(1 2)(2 3)");
+        const QString mainWindow = MainWindowShows();
+        QWidget* window = OpenCompanion(which);
+        QVERIFY(window != nullptr);
+        QWidget* control = nullptr;
+        for (QWidget* widget : window->findChildren<QWidget*>())
+            if (widget->accessibleName() == from)
+                control = widget;
+        QVERIFY(control != nullptr);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(MainWindowShows(), mainWindow);
+        QCOMPARE(OpenCompanion(which), window);
+    }
+
+    // Esc in the main window leaves every window open.
+    void escInTheMainWindowClosesNothing()
+    {
+        QVERIFY(OpenDetails());
+        PressF1(Form1->EditPermutazione);
+        QVERIFY(Form1->Companions().Guide() != nullptr);
+        TypeIntoInput("(1 2)");
+        const QString mainWindow = MainWindowShows();
+        QTest::keyClick(Form1->EditPermutazione, Qt::Key_Escape);
+        QTest::keyClick(Form1->MemoPassaggi, Qt::Key_Escape);
+        QVERIFY(Form1->isVisible());
+        QVERIFY(Details()->isVisible());
+        QVERIFY(Form1->Companions().Guide()->isVisible());
+        QCOMPARE(MainWindowShows(), mainWindow);
     }
 
     // The program ends with its main window: closing it leaves no window
