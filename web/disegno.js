@@ -1,14 +1,10 @@
 // The drawing of the cycles as inline SVG, from what the module lays out
 // (the desktop's layout, arrows and colours): this file only writes the
-// markup and fits each label into its node, cut short with "…" as on the
+// elements and fits each label into its node, cut short with "…" as on the
 // desktop; the node's tooltip gives the element whole.
 
 const SvgNamespace = 'http://www.w3.org/2000/svg';
 export const FontLabels = 'system-ui, "Liberation Sans", "DejaVu Sans", Arial, sans-serif';
-
-function escaped(text) {
-  return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
-}
 
 // Labels measured once per text and size: most keystrokes redraw the same
 // elements.
@@ -43,35 +39,65 @@ export function etichettaCorta(testo, spazio, carattere) {
   return caratteri.slice(0, basso).join('') + '…';
 }
 
-// The SVG's inner markup for the drawing d (see web/diagram_json.h), of
-// width by height, on sfondo, with nota in the colour of the note when
-// there is nothing to draw.
-export function markupDisegno(d, width, height, sfondo, nota) {
-  const parti = [`<rect width="${width}" height="${height}" fill="${sfondo}"/>`];
-  if (d.cicli.length === 0) {
-    parti.push(
-      `<text x="${width / 2}" y="${height / 2}" fill="${nota}" font-family='${FontLabels}' font-size="16" ` +
-        `text-anchor="middle" dominant-baseline="central">Nessun elemento</text>`,
-    );
-    return parti.join('');
+function nuovo(nome, genitore) {
+  const elemento = document.createElementNS(SvgNamespace, nome);
+  genitore.append(elemento);
+  return elemento;
+}
+
+function imposta(elemento, attributi) {
+  for (const [nome, valore] of Object.entries(attributi)) elemento.setAttribute(nome, valore);
+}
+
+// Keeps exactly count children in genitore, made by crea when missing.
+function figli(genitore, count, crea) {
+  while (genitore.childElementCount > count) genitore.lastElementChild.remove();
+  while (genitore.childElementCount < count) crea(genitore);
+  return genitore.children;
+}
+
+function nuovoNodo(genitore) {
+  const gruppo = nuovo('g', genitore);
+  nuovo('title', gruppo);
+  nuovo('circle', gruppo);
+  nuovo('text', gruppo);
+}
+
+// Draws d (see web/diagram_json.h), of width by height, on sfondo into svg,
+// with nota's colour for the note shown when there is nothing to draw. The
+// elements are kept from one drawing to the next and only their attributes
+// and texts change: a keystroke costs no parsing and few new elements.
+export function aggiornaDisegno(svg, d, width, height, sfondo, nota) {
+  if (svg.childElementCount !== 4) {
+    svg.replaceChildren();
+    nuovo('rect', svg);
+    imposta(nuovo('text', svg), { 'font-family': FontLabels, 'font-size': 16, 'text-anchor': 'middle',
+      'dominant-baseline': 'central' });
+    nuovo('g', svg);
+    imposta(nuovo('g', svg), { 'font-family': FontLabels, 'text-anchor': 'middle', 'dominant-baseline': 'central' });
   }
-  const r = d.raggio;
-  parti.push(`<g font-family='${FontLabels}' font-size="${d.carattere}" text-anchor="middle" dominant-baseline="central">`);
-  for (const ciclo of d.cicli) {
-    parti.push(`<path d="${ciclo.frecce}" fill="${ciclo.anello}"/>`);
-    for (let i = 0; i < ciclo.elementi.length; ++i) {
+  const [sfondoRect, notaText, frecce, nodi] = svg.children;
+  imposta(sfondoRect, { width, height, fill: sfondo });
+  notaText.textContent = d.cicli.length === 0 ? 'Nessun elemento' : '';
+  imposta(notaText, { x: width / 2, y: height / 2, fill: nota });
+  const percorsi = figli(frecce, d.cicli.length, (genitore) => nuovo('path', genitore));
+  const conteggio = d.cicli.reduce((somma, ciclo) => somma + ciclo.elementi.length, 0);
+  const gruppi = figli(nodi, conteggio, nuovoNodo);
+  nodi.setAttribute('font-size', d.carattere);
+  let n = 0;
+  d.cicli.forEach((ciclo, k) => {
+    imposta(percorsi[k], { d: ciclo.frecce, fill: ciclo.anello });
+    ciclo.elementi.forEach((elemento, i) => {
+      const [title, circle, text] = gruppi[n++].children;
       const x = ciclo.nodi[2 * i];
       const y = ciclo.nodi[2 * i + 1];
-      const elemento = ciclo.elementi[i];
-      parti.push(
-        `<g><title>${escaped(elemento)}</title>` +
-          `<circle cx="${x}" cy="${y}" r="${r}" fill="${ciclo.riempimento}" stroke="${ciclo.anello}" stroke-width="${d.bordo}"/>` +
-          `<text x="${x}" y="${y}" fill="${ciclo.etichetta}">${escaped(etichettaCorta(elemento, d.larghezza, d.carattere))}</text></g>`,
-      );
-    }
-  }
-  parti.push('</g>');
-  return parti.join('');
+      title.textContent = elemento;
+      imposta(circle, { cx: x, cy: y, r: d.raggio, fill: ciclo.riempimento, stroke: ciclo.anello,
+        'stroke-width': d.bordo });
+      imposta(text, { x, y, fill: ciclo.etichetta });
+      text.textContent = etichettaCorta(elemento, d.larghezza, d.carattere);
+    });
+  });
 }
 
 // The drawing as a standalone SVG document.

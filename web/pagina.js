@@ -3,7 +3,7 @@
 // link in the URL fragment, the guide and the service worker.
 
 import { EsponenteMassimo, EsponenteMinimo, esponenteValido, modulo, pronto } from './ciclomastro.js';
-import { markupDisegno, scaricaPng, scaricaSvg } from './disegno.js';
+import { aggiornaDisegno, scaricaPng, scaricaSvg } from './disegno.js';
 import { preparaGuida } from './guida.js';
 
 const elemento = (id) => document.getElementById(id);
@@ -59,7 +59,7 @@ function disegna() {
   svg.setAttribute('height', height);
   svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
   const disegno = JSON.parse(modulo().disegno(width, height, coloreIntero(tema.sfondo), coloreIntero(tema.testo)));
-  svg.innerHTML = markupDisegno(disegno, width, height, tema.sfondo, tema.nota);
+  aggiornaDisegno(svg, disegno, width, height, tema.sfondo, tema.nota);
 }
 
 // The link that reopens the page as it is: the text, and the exponent when

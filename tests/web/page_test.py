@@ -255,7 +255,7 @@ class PageTest(unittest.TestCase):
                     label: c.parentNode.querySelector('text').textContent,
                     labelColour: c.parentNode.querySelector('text').getAttribute('fill')})),
                 arrows: svg.querySelectorAll('path').length,
-                texts: [...svg.querySelectorAll('text')].map((t) => t.textContent),
+                texts: [...svg.querySelectorAll('text')].map((t) => t.textContent).filter((t) => t !== ''),
                 name: svg.getAttribute('aria-label'), role: svg.getAttribute('role'),
                 background: svg.querySelector('rect').getAttribute('fill'),
             };""")
@@ -286,7 +286,7 @@ class PageTest(unittest.TestCase):
             time.sleep(0.05)
         with open(os.path.join(self.downloads, "cicli.svg"), encoding="utf-8") as file:
             document = xml.dom.minidom.parse(file)
-        labels = sorted(node.firstChild.data for node in document.getElementsByTagName("text"))
+        labels = sorted(node.firstChild.data for node in document.getElementsByTagName("text") if node.firstChild)
         self.assertEqual(labels, ["1", "2", "3", "α", "β"])
         with open(os.path.join(self.downloads, "cicli.png"), "rb") as file:
             self.assertEqual(file.read(8), b"\x89PNG\r\n\x1a\n")
