@@ -150,6 +150,7 @@ def describe(values, unit="ms"):
             f"p90 {values[len(values) * 9 // 10]:.2f}, n={len(values)}")
 
 
+print("load average before:", open("/proc/loadavg").read().split()[:3])
 times, frames, core = keystrokes()
 print("keystroke to updated page (keydown to style and layout done):", describe(times))
 print("keystroke to the next frame:", describe(frames))
@@ -161,3 +162,4 @@ files = {name: os.path.getsize(os.path.join(SITE, name)) for name in sorted(os.l
 print(f"site: {sum(files.values()) / 1024:.1f} KiB in {len(files)} files; " +
       ", ".join(f"{name} {size / 1024:.1f}" for name, size in files.items()))
 print("first result after navigation:", describe(firsts))
+print("load average after:", open("/proc/loadavg").read().split()[:3])
