@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <utility>
 
 #include "algebra/permutation_details.h"
@@ -43,4 +44,13 @@ void AppendJsonReport(std::string& out, const std::string& text, const ResultCap
     }
     out += object.dump(-1, ' ', false, Json::error_handler_t::replace);
     out += '\n';
+}
+
+bool AppendJsonAnalysis(std::string& out, const std::string& text, ResultCapture& shown,
+                        std::int64_t exponent)
+{
+    shown.Input = text;
+    const std::optional<TProduct> product = RunAnalysis(shown);
+    AppendJsonReport(out, text, shown, product ? &*product : nullptr, exponent);
+    return product.has_value();
 }

@@ -16,3 +16,10 @@
 // parses.
 void AppendJsonReport(std::string& out, const std::string& text, const ResultCapture& shown,
                       const TProduct* product, std::int64_t exponent);
+
+// Analyses text through shown (a view reused from text to text, so that its
+// storage is kept) and appends its JSON object and "\n" as AppendJsonReport
+// writes it: one line of `ciclomastro-cli --json`. True when the text was
+// accepted.
+bool AppendJsonAnalysis(std::string& out, const std::string& text, ResultCapture& shown,
+                        std::int64_t exponent);

@@ -21,20 +21,21 @@ TReportWriter::TReportWriter(int fd, const TCliOptions& options) : fd_(fd), opti
 
 bool TReportWriter::Answer(const std::string& text)
 {
-    shown_.Input = text;
-    const std::optional<TProduct> product = RunAnalysis(shown_);
-    const TProduct* accepted = product ? &*product : nullptr;
+    bool accepted = false;
     if (options_.Json) {
-        AppendJsonReport(queued_, text, shown_, accepted, options_.Exponent);
+        accepted = AppendJsonAnalysis(queued_, text, shown_, options_.Exponent);
     } else {
+        shown_.Input = text;
+        const std::optional<TProduct> product = RunAnalysis(shown_);
+        accepted = product.has_value();
         if (!first_)
             queued_ += '\n';  // a blank line between texts
-        AppendTextReport(queued_, shown_, accepted, options_.Details, options_.Exponent);
+        AppendTextReport(queued_, shown_, product ? &*product : nullptr, options_.Details, options_.Exponent);
     }
     first_ = false;
     if (queued_.size() >= FlushThreshold)
         Flush();
-    return accepted != nullptr;
+    return accepted;
 }
 
 bool TReportWriter::Flush()

@@ -8,17 +8,17 @@
 #include <QColor>
 #include <QPalette>
 
+#include "diagram/cycle_colours.h"
+
 // The WCAG 2 threshold for the parts of a graphic that must be seen: the
 // rings and arrows against the background.
-inline constexpr double MinimumGraphicContrast = 3;
+using diagram::MinimumGraphicContrast;
 
-// The colour of the cycle at index on background: neighbours differ in hue
-// (steps of the golden angle), and the colour stands at least
-// MinimumGraphicContrast from the background, light on a background that
-// white reads better on, dark elsewhere.
+// diagram::CycleColour on a QColor.
 QColor CycleColour(int index, const QColor& background);
 
-// How one cycle's nodes are drawn on the palette's Base.
+// How one cycle's nodes are drawn on the palette's Base, with its Text:
+// diagram::CycleColours.
 struct TCycleColours {
     QColor Ring;   // the ring round each node, and the cycle's arrows: CycleColour
     QColor Fill;   // inside each node: a light tint of Ring over Base

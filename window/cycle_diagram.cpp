@@ -32,7 +32,8 @@ QString TCycleDiagram::ElementAt(const QPointF& point) const
     std::vector<int> lengths;
     for (const std::vector<QString>& cycle : cycles_)
         lengths.push_back(static_cast<int>(cycle.size()));
-    const TNodeIndex node = NodeAt(LayOutCycles(lengths, size()), point);
+    const diagram::TNodeIndex node =
+        diagram::NodeAt(diagram::LayOutCycles(lengths, FromQt(QSizeF(size()))), FromQt(point));
     if (node.Cycle < 0)
         return {};
     return cycles_[static_cast<std::size_t>(node.Cycle)][static_cast<std::size_t>(node.Node)];

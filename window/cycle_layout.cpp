@@ -1,167 +1,18 @@
 #include "window/cycle_layout.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
-namespace {
-
-// Room around each cycle, in node radii: half the gap between neighbours.
-constexpr double Padding = 0.6;
-// Along a ring, the centres of neighbouring nodes stand at least this many
-// node radii apart, leaving room for the arrow between them.
-constexpr double RingStep = 3.0;
-// Small rings are widened to this radius so that their arrows show.
-constexpr double MinRingRadius = 2.3;
-
-double RingRadius(int length)
-{
-    return std::max(RingStep / 2 / std::sin(std::numbers::pi / length), MinRingRadius);
-}
-
-// The size of a cycle's drawing, in node radii, padding left out.
-QSizeF ShapeSize(int length)
-{
-    using namespace CycleShape;
-    if (length == 1)
-        return {2, 1 + LoopRise + LoopRadius};
-    if (length == 2)
-        return {2 + PairSpan, 2 * std::max(1.0, PairBulge)};
-    const double side = 2 * (RingRadius(length) + 1);
-    return {side, side};
-}
-
-struct TRow {
-    std::size_t First = 0;  // the first cycle in the row
-    std::size_t End = 0;    // one past the last
-    double Width = 0;       // in node radii, padding included
-    double Height = 0;
-};
-
-// The cycles broken into rows no wider than width (in node radii), each
-// row taking as many cycles as fit. Empty when some cycle alone is too
-// wide.
-std::vector<TRow> Rows(const std::vector<QSizeF>& cells, double width)
-{
-    std::vector<TRow> rows;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (cells[i].width() > width)
-            return {};
-        if (rows.empty() || rows.back().Width + cells[i].width() > width)
-            rows.push_back({i, i, 0, 0});
-        TRow& row = rows.back();
-        row.End = i + 1;
-        row.Width += cells[i].width();
-        row.Height = std::max(row.Height, cells[i].height());
-    }
-    return rows;
-}
-
-bool Fits(const std::vector<QSizeF>& cells, const QSizeF& area, double radius)
-{
-    const std::vector<TRow> rows = Rows(cells, area.width() / radius);
-    if (rows.empty())
-        return false;
-    double height = 0;
-    for (const TRow& row : rows)
-        height += row.Height;
-    return height * radius <= area.height();
-}
-
-// The largest node radius at which the cells fit: a larger radius makes
-// every cell larger and never lets a row hold more, so fitting is monotone
-// and a bisection finds the limit.
-double LargestRadius(const std::vector<QSizeF>& cells, const QSizeF& area)
-{
-    if (Fits(cells, area, MaxNodeRadius))
-        return MaxNodeRadius;
-    double low = 0, high = MaxNodeRadius;
-    for (int step = 0; step < 40; ++step) {
-        const double middle = (low + high) / 2;
-        (Fits(cells, area, middle) ? low : high) = middle;
-    }
-    return low;
-}
-
-// The nodes of a cycle whose drawing has its top left corner at origin.
-TCyclePlace Place(int length, const QPointF& origin, double radius)
-{
-    using namespace CycleShape;
-    TCyclePlace place;
-    const QSizeF size = ShapeSize(length) * radius;
-    place.Bounds = QRectF(origin, size);
-    if (length == 1) {
-        place.Centre = origin + QPointF(radius, (LoopRise + LoopRadius) * radius);
-        place.Nodes.push_back(place.Centre);
-    } else if (length == 2) {
-        place.Centre = place.Bounds.center();
-        const QPointF half(PairSpan / 2 * radius, 0);
-        place.Nodes = {place.Centre - half, place.Centre + half};
-        place.RingRadius = PairSpan / 2 * radius;
-    } else {
-        place.Centre = place.Bounds.center();
-        place.RingRadius = RingRadius(length) * radius;
-        for (int i = 0; i < length; ++i) {
-            const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * i / length;
-            place.Nodes.push_back(place.Centre +
-                                  QPointF(std::cos(angle), std::sin(angle)) * place.RingRadius);
-        }
-    }
-    return place;
-}
-
-}  // namespace
-
 TCycleLayout LayOutCycles(const std::vector<int>& lengths, const QSizeF& area)
 {
+    const diagram::TCycleLayout plain = diagram::LayOutCycles(lengths, FromQt(area));
     TCycleLayout layout;
-    if (lengths.empty() || area.isEmpty())
-        return layout;
-    std::vector<QSizeF> cells;
-    cells.reserve(lengths.size());
-    for (const int length : lengths)
-        cells.push_back(ShapeSize(length) + QSizeF(2 * Padding, 2 * Padding));
-
-    const double radius = LargestRadius(cells, area);
-    layout.NodeRadius = radius;
-    if (radius <= 0)
-        return layout;
-    const std::vector<TRow> rows = Rows(cells, area.width() / radius);
-    double blockHeight = 0;
-    for (const TRow& row : rows)
-        blockHeight += row.Height * radius;
-
-    double top = (area.height() - blockHeight) / 2;
-    for (const TRow& row : rows) {
-        double left = (area.width() - row.Width * radius) / 2;
-        for (std::size_t i = row.First; i < row.End; ++i) {
-            const QSizeF cell = cells[i] * radius;
-            // Each cycle in the middle of its cell, the cell in the middle of
-            // its row's height.
-            const QPointF origin(left + Padding * radius,
-                                 top + (row.Height * radius - cell.height()) / 2 + Padding * radius);
-            layout.Cycles.push_back(Place(lengths[i], origin, radius));
-            left += cell.width();
-        }
-        top += row.Height * radius;
+    layout.NodeRadius = plain.NodeRadius;
+    for (const diagram::TCyclePlace& place : plain.Cycles) {
+        TCyclePlace& shown = layout.Cycles.emplace_back();
+        shown.Bounds =
+            QRectF(ToQt(place.Bounds.Origin), QSizeF(place.Bounds.Size.Width, place.Bounds.Size.Height));
+        shown.Centre = ToQt(place.Centre);
+        shown.RingRadius = place.RingRadius;
+        for (const diagram::TPoint& node : place.Nodes)
+            shown.Nodes.push_back(ToQt(node));
     }
     return layout;
-}
-
-TNodeIndex NodeAt(const TCycleLayout& layout, const QPointF& point)
-{
-    for (std::size_t k = 0; k < layout.Cycles.size(); ++k) {
-        const std::vector<QPointF>& nodes = layout.Cycles[k].Nodes;
-        for (std::size_t i = 0; i < nodes.size(); ++i) {
-            const QPointF offset = point - nodes[i];
-            if (QPointF::dotProduct(offset, offset) <= layout.NodeRadius * layout.NodeRadius)
-                return {static_cast<int>(k), static_cast<int>(i)};
-        }
-    }
-    return {};
-}
-
-int LabelPixelSize(double nodeRadius)
-{
-    return std::clamp(static_cast<int>(std::lround(nodeRadius * 0.8)), 1, 20);
 }

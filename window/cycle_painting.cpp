@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "diagram/cycle_arrows.h"
 #include "window/cycle_colours.h"
 #include "window/cycle_layout.h"
 
@@ -17,98 +18,22 @@ namespace {
 
 constexpr double Degrees = 180 / std::numbers::pi;
 
-QPointF Direction(double angle)
+// An arrow filled as a band between two arcs and its head, rather than
+// stroked: the raster engine strokes a thick curve at several times the
+// cost.
+void FillArrow(QPainter& painter, const diagram::TArrowOutline& arrow, const QColor& colour)
 {
-    return {std::cos(angle), std::sin(angle)};
-}
-
-struct TArrowStyle {
-    QColor Colour;
-    double Width;       // of the line
-    double HeadLength;  // from the head's base to its tip
-};
-
-// An arrow along the circle around centre, from angle `from` to angle `to`
-// (radians, clockwise on screen, to > from), its head's tip at `to`. The
-// line is filled as a band between two arcs rather than stroked: the
-// raster engine strokes a thick curve at several times the cost.
-void DrawArcArrow(QPainter& painter, const QPointF& centre, double radius, double from, double to,
-                  const TArrowStyle& style)
-{
-    const QPointF tip = centre + Direction(to) * radius;
-    const QPointF direction = Direction(to + std::numbers::pi / 2);
-    // The band stops under the head, whose tip is narrower than the line.
-    const double end = std::max(from, to - 0.7 * style.HeadLength / radius);
-    const double outer = radius + style.Width / 2, inner = std::max(0.0, radius - style.Width / 2);
+    const QPointF centre = ToQt(arrow.Centre);
     const auto circle = [&centre](double r) { return QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r)); };
     QPainterPath band;
     // QPainterPath counts angles counter-clockwise, in degrees.
-    band.arcMoveTo(circle(outer), -from * Degrees);
-    band.arcTo(circle(outer), -from * Degrees, -(end - from) * Degrees);
-    band.arcTo(circle(inner), -end * Degrees, (end - from) * Degrees);
+    band.arcMoveTo(circle(arrow.Outer), -arrow.From * Degrees);
+    band.arcTo(circle(arrow.Outer), -arrow.From * Degrees, -(arrow.End - arrow.From) * Degrees);
+    band.arcTo(circle(arrow.Inner), -arrow.End * Degrees, (arrow.End - arrow.From) * Degrees);
     band.closeSubpath();
-    const QPointF back = -direction * style.HeadLength;
-    const QPointF side = QPointF(-direction.y(), direction.x()) * (style.HeadLength * 0.45);
-    band.addPolygon(QPolygonF{tip, tip + back + side, tip + back - side});
+    band.addPolygon(QPolygonF{ToQt(arrow.Tip), ToQt(arrow.HeadLeft), ToQt(arrow.HeadRight)});
     band.setFillRule(Qt::WindingFill);
-    painter.fillPath(band, style.Colour);
-}
-
-// A 1-cycle: a loop over the node, leaving it on the left and coming back
-// on the right.
-void DrawLoop(QPainter& painter, const QPointF& node, double radius, const TArrowStyle& style)
-{
-    using namespace CycleShape;
-    const double rise = LoopRise * radius, loop = LoopRadius * radius;
-    const QPointF centre = node - QPointF(0, rise);
-    // Where the loop crosses the node's circle, seen from the node: a above
-    // its centre, h to either side.
-    const double a = (rise * rise + radius * radius - loop * loop) / (2 * rise);
-    const double h = std::sqrt(std::max(0.0, radius * radius - a * a));
-    const double left = std::atan2(rise - a, -h), right = std::atan2(rise - a, h) + 2 * std::numbers::pi;
-    DrawArcArrow(painter, centre, loop, left, right, style);
-}
-
-// A 2-cycle: one arrow over the line between the nodes, one under it, each
-// an arc of a circle.
-void DrawPair(QPainter& painter, const QPointF& first, const QPointF& second, double radius,
-              const TArrowStyle& style)
-{
-    const double leave = 50 / Degrees;
-    for (const bool above : {true, false}) {
-        // Above from first to second, leaving first up to the right; below
-        // from second to first, leaving second down to the left.
-        const QPointF from = above ? first : second, to = above ? second : first;
-        const QPointF start = from + Direction(above ? -leave : std::numbers::pi - leave) * radius;
-        const QPointF end = to + Direction(above ? std::numbers::pi + leave : leave) * radius;
-        // The arc's middle lies CycleShape::PairBulge radii off the line
-        // between the nodes: its height over the chord from start to end
-        // gives the circle.
-        const double chord = QLineF(start, end).length();
-        const double height = CycleShape::PairBulge * radius - std::abs(start.y() - first.y());
-        const double circle = (chord * chord / 4 + height * height) / (2 * height);
-        const QPointF middle = (start + end) / 2;
-        const QPointF centre = middle + QPointF(0, above ? circle - height : height - circle);
-        const double fromAngle = std::atan2(start.y() - centre.y(), start.x() - centre.x());
-        double toAngle = std::atan2(end.y() - centre.y(), end.x() - centre.x());
-        if (toAngle < fromAngle)
-            toAngle += 2 * std::numbers::pi;
-        DrawArcArrow(painter, centre, circle, fromAngle, toAngle, style);
-    }
-}
-
-// A cycle of three or more: arcs of the ring from each node to the next.
-void DrawRing(QPainter& painter, const TCyclePlace& place, double radius, const TArrowStyle& style)
-{
-    const int count = static_cast<int>(place.Nodes.size());
-    // The angle, seen from the ring's centre, between a node's centre and
-    // the point where the ring enters the node.
-    const double inside = 2 * std::asin(std::min(1.0, radius / (2 * place.RingRadius)));
-    for (int i = 0; i < count; ++i) {
-        const double from = -std::numbers::pi / 2 + 2 * std::numbers::pi * i / count + inside;
-        const double to = -std::numbers::pi / 2 + 2 * std::numbers::pi * (i + 1) / count - inside;
-        DrawArcArrow(painter, place.Centre, place.RingRadius, from, to, style);
-    }
+    painter.fillPath(band, colour);
 }
 
 // A node's disc: a ring in the cycle's colour around a tint of it. Two
@@ -124,10 +49,10 @@ void DrawDisc(QPainter& painter, const QPointF& centre, double radius, double bo
     painter.drawEllipse(disc.adjusted(border / 2, border / 2, -border / 2, -border / 2));
 }
 
-void DrawNodes(QPainter& painter, const TCyclePlace& place, const std::vector<QString>& labels, double radius,
-               const TCycleColours& colours, const QFont& font)
+void DrawNodes(QPainter& painter, const diagram::TCyclePlace& place, const std::vector<QString>& labels,
+               double radius, const TCycleColours& colours, const QFont& font)
 {
-    const double border = std::max(1.0, radius / 12);
+    const double border = diagram::NodeBorder(radius);
 
     // On screen and in images every disc of a cycle is the same picture:
     // drawn once and copied, it costs a fraction of drawing each (an
@@ -150,7 +75,7 @@ void DrawNodes(QPainter& painter, const TCyclePlace& place, const std::vector<QS
     const QFontMetricsF metrics(font, painter.device());
     painter.setFont(font);
     for (std::size_t i = 0; i < place.Nodes.size() && i < labels.size(); ++i) {
-        const QPointF& node = place.Nodes[i];
+        const QPointF node = ToQt(place.Nodes[i]);
         if (sprite.isNull()) {
             DrawDisc(painter, node, radius, border, colours.Ring, colours.Fill);
         } else {
@@ -162,7 +87,8 @@ void DrawNodes(QPainter& painter, const TCyclePlace& place, const std::vector<QS
         }
         const QRectF disc(node - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
         painter.setPen(colours.Label);
-        painter.drawText(disc, Qt::AlignCenter, metrics.elidedText(labels[i], Qt::ElideRight, 1.7 * radius));
+        painter.drawText(disc, Qt::AlignCenter,
+                         metrics.elidedText(labels[i], Qt::ElideRight, diagram::LabelWidth(radius)));
     }
 }
 
@@ -187,7 +113,7 @@ void PaintCycles(QPainter& painter, const QSizeF& size, const TCycleLabels& cycl
     lengths.reserve(cycles.size());
     for (const std::vector<QString>& cycle : cycles)
         lengths.push_back(static_cast<int>(cycle.size()));
-    const TCycleLayout layout = LayOutCycles(lengths, size);
+    const diagram::TCycleLayout layout = diagram::LayOutCycles(lengths, FromQt(size));
     const double radius = layout.NodeRadius;
     QFont labelFont = font;
     labelFont.setPixelSize(LabelPixelSize(radius));
@@ -196,16 +122,11 @@ void PaintCycles(QPainter& painter, const QSizeF& size, const TCycleLabels& cycl
     labelFont.setStyleStrategy(QFont::PreferNoShaping);
 
     for (std::size_t k = 0; k < layout.Cycles.size(); ++k) {
-        const TCyclePlace& place = layout.Cycles[k];
+        const diagram::TCyclePlace& place = layout.Cycles[k];
         const TCycleColours colours = CycleColours(static_cast<int>(k), palette);
-        const TArrowStyle style{colours.Ring, std::max(1.0, radius / 10),
-                                std::clamp(radius * 0.5, 3.0, 12.0)};
-        if (place.Nodes.size() == 1)
-            DrawLoop(painter, place.Nodes[0], radius, style);
-        else if (place.Nodes.size() == 2)
-            DrawPair(painter, place.Nodes[0], place.Nodes[1], radius, style);
-        else
-            DrawRing(painter, place, radius, style);
+        const diagram::TArrowStyle style = diagram::ArrowStyle(radius);
+        for (const diagram::TArcArrow& arrow : diagram::CycleArrows(place, radius))
+            FillArrow(painter, diagram::ArrowOutline(arrow, style), colours.Ring);
         DrawNodes(painter, place, cycles[k], radius, colours, labelFont);
     }
     painter.restore();

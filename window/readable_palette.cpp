@@ -1,17 +1,14 @@
 #include "window/readable_palette.h"
 
-#include <algorithm>
-#include <cmath>
 #include <initializer_list>
+#include <optional>
+#include <vector>
+
+#include "window/plain_colour.h"
 
 namespace {
 
 constexpr QPalette::ColorGroup Groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
-
-double Linear(double channel)
-{
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
 
 // The background, moved towards the text colour in small steps until it
 // stands apart from the input field's background.
@@ -27,36 +24,32 @@ QColor ApartFrom(const QColor& input, const QColor& background, const QColor& te
 
 QColor ReadableOn(const QColor& background, std::initializer_list<QColor> candidates)
 {
+    std::vector<diagram::TColour> plain;
     for (const QColor& candidate : candidates)
-        if (ContrastRatio(candidate, background) >= MinimumTextContrast)
-            return candidate;
-    const QColor black(Qt::black), white(Qt::white);
-    return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+        plain.push_back(PlainColour(candidate));
+    if (const std::optional<std::size_t> first = diagram::FirstReadable(PlainColour(background), plain))
+        return std::data(candidates)[*first];
+    return ToQColor(diagram::BlackOrWhiteOn(PlainColour(background)));
 }
 
 QColor Mixed(const QColor& from, const QColor& to, double share)
 {
-    const auto mix = [share](float a, float b) { return a + (b - a) * share; };
-    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
-                            mix(from.blueF(), to.blueF()));
+    return ToQColor(diagram::Mixed(PlainColour(from), PlainColour(to), share));
 }
 
 QColor Over(const QColor& colour, const QColor& background)
 {
-    return Mixed(background, colour, colour.alphaF());
+    return ToQColor(diagram::Over(PlainColour(colour), PlainColour(background)));
 }
 
 double RelativeLuminance(const QColor& colour)
 {
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) + 0.0722 * Linear(rgb.blueF());
+    return diagram::RelativeLuminance(PlainColour(colour));
 }
 
 double ContrastRatio(const QColor& a, const QColor& b)
 {
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return diagram::ContrastRatio(PlainColour(a), PlainColour(b));
 }
 
 QPalette FormPalette(const QPalette& theme)

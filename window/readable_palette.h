@@ -4,18 +4,22 @@
 #include <QPalette>
 #include <initializer_list>
 
+#include "diagram/colour.h"
+
 // The windows' colours, taken from the desktop's theme so that a dark or
 // high-contrast theme carries over, and kept readable whatever the theme:
 // every text has at least MinimumTextContrast against the background it is
 // drawn on.
 
 // The WCAG 2 threshold for normal text.
-inline constexpr double MinimumTextContrast = 4.5;
+using diagram::MinimumTextContrast;
 
 // How far at least an output control's background stands from the input
 // field's, as a contrast ratio. The light theme's own Button against Base
 // (#efefef on white) is 1.15.
 inline constexpr double MinimumBackgroundContrast = 1.1;
+
+// The colour arithmetic is the drawing's (diagram/colour.h), on QColors.
 
 // The WCAG 2 relative luminance of a colour, from 0 (black) to 1 (white);
 // alpha is ignored.

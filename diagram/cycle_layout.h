@@ -1,0 +1,63 @@
+#pragma once
+
+// Where the drawing of the disjoint cycles puts its nodes: geometry only,
+// computed without painting, so that the desktop and the page draw the same
+// and it can be checked on its own.
+
+#include <vector>
+
+#include "diagram/geometry.h"
+
+namespace diagram {
+
+// The proportions of the shapes, in node radii. The layout leaves room for
+// them; the drawing draws them.
+namespace CycleShape {
+// A 1-cycle's loop: a circle of this radius, its centre this far above the
+// node's centre.
+constexpr double LoopRadius = 0.6;
+constexpr double LoopRise = 1.35;
+// A 2-cycle's two arrows bow this far above and below the line between
+// the nodes, whose centres stand PairSpan apart.
+constexpr double PairBulge = 1.5;
+constexpr double PairSpan = 3.6;
+}  // namespace CycleShape
+
+struct TCyclePlace {
+    TRect Bounds;               // everything drawn for the cycle, arrows and loop included
+    TPoint Centre;              // the centre of the ring (of the node, for a 1-cycle)
+    double RingRadius = 0;      // the distance of the nodes from Centre; 0 for a 1-cycle
+    std::vector<TPoint> Nodes;  // the centres of the nodes, in the cycle's order
+};
+
+struct TCycleLayout {
+    double NodeRadius = 0;  // the same for every node, so that labels read alike
+    std::vector<TCyclePlace> Cycles;
+};
+
+// The node radius never grows past this, however large the area: a lone
+// 1-cycle stays a node, not a disc filling the window.
+constexpr double MaxNodeRadius = 22;
+
+// Places cycles of the given lengths (each at least 1), in their order,
+// left to right and top to bottom, inside area (origin at 0, 0): each
+// cycle of 3 or more elements as a ring of nodes, a 2-cycle as two nodes
+// side by side, a 1-cycle as a node under its loop. The node radius is the
+// largest (up to MaxNodeRadius) at which every cycle fits; rows are
+// centred across the area and the whole block down it. Nodes of one cycle
+// start at the top of the ring and go clockwise. No cycles, or an empty
+// area, give an empty layout.
+TCycleLayout LayOutCycles(const std::vector<int>& lengths, const TSize& area);
+
+// The node under point, as the cycle's index and the node's index in it;
+// cycle = -1 when there is none.
+struct TNodeIndex {
+    int Cycle = -1;
+    int Node = -1;
+};
+TNodeIndex NodeAt(const TCycleLayout& layout, const TPoint& point);
+
+// The pixel size of the labels inside nodes of the given radius.
+int LabelPixelSize(double nodeRadius);
+
+}  // namespace diagram

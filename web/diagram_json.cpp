@@ -1,0 +1,94 @@
+#include "web/diagram_json.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diagram/cycle_arrows.h"
+#include "diagram/cycle_colours.h"
+#include "diagram/cycle_layout.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Hundredths of a pixel are finer than any screen shows.
+double Rounded(double value)
+{
+    return std::round(value * 100) / 100;
+}
+
+void AppendPoint(std::string& path, char command, const diagram::TPoint& point)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%c%.2f %.2f", command, point.X, point.Y);
+    path += text;
+}
+
+// An arc of radius r, clockwise on screen when clockwise, ending at point.
+void AppendArc(std::string& path, double r, double sweep, bool clockwise, const diagram::TPoint& point)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "A%.2f %.2f 0 %d %d %.2f %.2f", r, r, sweep > std::acos(-1.0) ? 1 : 0,
+                  clockwise ? 1 : 0, point.X, point.Y);
+    path += text;
+}
+
+// The band and the head of one arrow, as the desktop fills them.
+void AppendArrow(std::string& path, const diagram::TArrowOutline& arrow)
+{
+    using diagram::OnCircle;
+    const double sweep = arrow.End - arrow.From;
+    AppendPoint(path, 'M', OnCircle(arrow.Centre, arrow.Outer, arrow.From));
+    AppendArc(path, arrow.Outer, sweep, true, OnCircle(arrow.Centre, arrow.Outer, arrow.End));
+    AppendPoint(path, 'L', OnCircle(arrow.Centre, arrow.Inner, arrow.End));
+    AppendArc(path, arrow.Inner, sweep, false, OnCircle(arrow.Centre, arrow.Inner, arrow.From));
+    path += 'Z';
+    AppendPoint(path, 'M', arrow.Tip);
+    AppendPoint(path, 'L', arrow.HeadLeft);
+    AppendPoint(path, 'L', arrow.HeadRight);
+    path += 'Z';
+}
+
+}  // namespace
+
+Json DiagramJson(const TCycleList& disjoint, const diagram::TSize& area, const diagram::TColour& background,
+                 const diagram::TColour& text)
+{
+    std::vector<int> lengths;
+    for (std::int32_t k = 1; k <= disjoint.Count; ++k)
+        lengths.push_back(disjoint.Cycle(k).Count);
+    const diagram::TCycleLayout layout = diagram::LayOutCycles(lengths, area);
+    const double radius = layout.NodeRadius;
+    Json object{{"raggio", Rounded(radius)},
+                {"bordo", Rounded(diagram::NodeBorder(radius))},
+                {"carattere", diagram::LabelPixelSize(radius)},
+                {"larghezza", Rounded(diagram::LabelWidth(radius))},
+                {"cicli", Json::array()}};
+    const diagram::TArrowStyle style = diagram::ArrowStyle(radius);
+    for (std::size_t k = 0; k < layout.Cycles.size(); ++k) {
+        const diagram::TCyclePlace& place = layout.Cycles[k];
+        const diagram::TCycleColours colours = diagram::CycleColours(static_cast<int>(k), background, text);
+        std::string arrows;
+        for (const diagram::TArcArrow& arrow : diagram::CycleArrows(place, radius))
+            AppendArrow(arrows, diagram::ArrowOutline(arrow, style));
+        Json nodes = Json::array();
+        for (const diagram::TPoint& node : place.Nodes) {
+            nodes.push_back(Rounded(node.X));
+            nodes.push_back(Rounded(node.Y));
+        }
+        Json elements = Json::array();
+        const TCycle& cycle = disjoint.Cycle(static_cast<std::int32_t>(k) + 1);
+        for (std::int32_t position = 1; position <= cycle.Count; ++position)
+            elements.push_back(std::string(cycle.Item(position).Text()));
+        object["cicli"].push_back({{"anello", diagram::HexText(colours.Ring)},
+                                   {"riempimento", diagram::HexText(colours.Fill)},
+                                   {"etichetta", diagram::HexText(colours.Label)},
+                                   {"frecce", std::move(arrows)},
+                                   {"nodi", std::move(nodes)},
+                                   {"elementi", std::move(elements)}});
+    }
+    return object;
+}

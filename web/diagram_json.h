@@ -1,0 +1,21 @@
+#pragma once
+
+// The drawing of the disjoint cycles for the page's script, which writes it
+// as SVG: the desktop's layout, arrows and colours (diagram/), with the
+// arrows already as SVG path data. The script fits each label into its
+// node, which needs the browser's font metrics.
+
+#include <nlohmann/json.hpp>
+
+#include "analysis/cycle_tables.h"
+#include "diagram/colour.h"
+#include "diagram/geometry.h"
+
+// {"raggio": node radius, "bordo": width of the ring round a node,
+//  "carattere": label pixel size, "larghezza": widest label,
+//  "cicli": [{"anello", "riempimento", "etichetta": colours "#rrggbb",
+//             "frecce": path data, "nodi": [x, y, x, y, ...],
+//             "elementi": [the elements, in the nodes' order]}]}
+// "cicli" is empty for no cycles or an area too small for them.
+nlohmann::ordered_json DiagramJson(const TCycleList& disjoint, const diagram::TSize& area,
+                                   const diagram::TColour& background, const diagram::TColour& text);

@@ -1,0 +1,79 @@
+#include "web/page_state.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+#include "algebra/permutation_details.h"
+#include "web/diagram_json.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Dumped(const Json& object)
+{
+    return object.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Every field's text, as the two windows show it after product was
+// accepted.
+Json Fields(const ResultCapture& shown, const TProduct& product, std::int64_t exponent)
+{
+    const TPermutationDetails details = ComputeDetails(product);
+    const TTwoLineRows rows = TwoLineRows(details.TwoLineTop, details.TwoLineBottom);
+    return {
+        {"EditPermutazioneCicliDisgiunti", shown.DisjointText},
+        {"EditParita", shown.ParityText},
+        {"EditOrdine", shown.OrderText},
+        {"forma_canonica", details.CanonicalText},
+        {"inversa", details.InverseText},
+        {"potenza", PowerText(product, exponent)},
+        {"tipo_ciclico", CycleTypeText(details.CycleType)},
+        {"elementi_mossi", std::to_string(details.MovedCount)},
+        {"elementi_fissi", JoinedText(details.FixedPoints)},
+        {"trasposizioni", details.TranspositionsText},
+        {"numero_trasposizioni", std::to_string(details.TranspositionCount)},
+        {"due_righe", rows.Top.empty() ? std::string() : rows.Top + "\n" + rows.Bottom},
+        {"inversioni", std::to_string(details.Inversions)},
+        {"da_sinistra_a_destra", details.LeftToRightDisjointText},
+        {"ordine_da_sinistra_a_destra", std::to_string(details.LeftToRightOrder)},
+    };
+}
+
+}  // namespace
+
+TPageState::TPageState()
+{
+    // The windows' texts before any keystroke are those of an empty text.
+    shown_.Status = "Nessun errore";
+    shown_.ParityText = "Pari";
+    shown_.OrderText = "1";
+}
+
+std::string TPageState::Analyse(const std::string& text, std::int64_t exponent)
+{
+    shown_.Input = text;
+    std::optional<TProduct> product = RunAnalysis(shown_);
+    Json object{{"stato", shown_.Status}, {"accettato", product.has_value()}};
+    if (product)
+        product_ = std::move(*product);
+    if (product || !started_) {
+        object["campi"] = Fields(shown_, product_, exponent);
+        object["passaggi"] = shown_.Steps;
+    }
+    started_ = true;
+    return Dumped(object);
+}
+
+std::string TPageState::Power(std::int64_t exponent) const
+{
+    return PowerText(product_, exponent);
+}
+
+std::string TPageState::Drawing(double width, double height, const diagram::TColour& background,
+                                const diagram::TColour& text) const
+{
+    return Dumped(DiagramJson(product_.Disjoint, {width, height}, background, text));
+}
