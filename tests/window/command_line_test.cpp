@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "version.h"
 #include "window/Unit1.h"
 #include "window/command_line.h"
 
@@ -126,9 +127,10 @@ private slots:
         QTest::newRow("--help-all") << QStringList{"--help-all"} << "Uso: ciclomastro" << true;
         QTest::newRow("--help-all before --help")
             << QStringList{"--help-all", "--help"} << "Uso: ciclomastro" << true;
-        QTest::newRow("--version") << QStringList{"--version"} << "ciclomastro 1.9b\n" << false;
+        QTest::newRow("--version") << QStringList{"--version"} << "ciclomastro " CICLOMASTRO_VERSION "\n"
+                                   << false;
         QTest::newRow("-v after Qt's option")
-            << QStringList{"--platform", "xcb", "-v"} << "ciclomastro 1.9b\n"
+            << QStringList{"--platform", "xcb", "-v"} << "ciclomastro " CICLOMASTRO_VERSION "\n"
             << false;
     }
     void answersHelpAndVersion()
@@ -180,11 +182,12 @@ private slots:
         QTest::addColumn<QString>("output");  // part of standard output; none when empty
         QTest::addColumn<QString>("error");   // the whole of standard error
         const QString twoTexts = "ciclomastro: un solo TESTO, tra virgolette (vedi --help)\n";
-        QTest::newRow("--version") << QStringList{"--version"} << false << 0 << "ciclomastro 1.9b\n"
+        QTest::newRow("--version") << QStringList{"--version"} << false << 0
+                                   << "ciclomastro " CICLOMASTRO_VERSION "\n"
                                    << "";
-        QTest::newRow("-v after -platform")
-            << QStringList{"-platform", "offscreen", "-v"} << false << 0 << "ciclomastro 1.9b\n"
-            << "";
+        QTest::newRow("-v after -platform") << QStringList{"-platform", "offscreen", "-v"} << false << 0
+                                            << "ciclomastro " CICLOMASTRO_VERSION "\n"
+                                            << "";
         QTest::newRow("--help") << QStringList{"--help"} << false << 0 << "[TESTO]"
                                 << "";
         QTest::newRow("-h after -style") << QStringList{"-style", "fusion", "-h"} << false << 0 << "[TESTO]"
@@ -197,8 +200,9 @@ private slots:
         QTest::newRow("--help-all without a desktop")
             << QStringList{"--help-all"} << true << 0 << "OPZIONI DI QT:"
             << "";
-        QTest::newRow("-v without a desktop") << QStringList{"-v"} << true << 0 << "ciclomastro 1.9b\n"
-                                              << "";
+        QTest::newRow("-v without a desktop")
+            << QStringList{"-v"} << true << 0 << "ciclomastro " CICLOMASTRO_VERSION "\n"
+            << "";
         QTest::newRow("two texts without a desktop")
             << QStringList{"(1 2)", "(2 3)"} << true << 2 << "" << twoTexts;
         QTest::newRow("unknown option without a desktop")
