@@ -5,10 +5,11 @@
 // every function reads the product it is given and nothing else.
 //
 // Texts are the analysis's 8-bit characters: elements pass through as they
-// were typed (UTF-8 from the window). "Column order" is the order of the
-// columns of the two-line notation: by increasing numeric value when every
-// element is made of ASCII digits only (ties such as 1 and 01 by byte
-// order), otherwise in the order each element first occurs in the text.
+// were typed (UTF-8 from the window). Elements are listed in their natural
+// order (algebra/natural_order.h): integers by value, then words by bytes.
+// Every text of cycles but the main window's is in the textbooks' form
+// (CanonicalText): cycles of two or more elements, each from its least
+// element, ordered by it, "()" for the identity.
 
 #include <cstdint>
 #include <string>
@@ -17,40 +18,48 @@
 #include "algebra/permutation.h"
 #include "analysis/analysis.h"
 
+// The largest degree n of S_n the details take: with a degree, a product of
+// integers from 1 to n is a permutation of all of 1..n.
+inline constexpr std::int32_t MaxDegree = 256;
+
 struct TPermutationDetails {
     // The main window's disjoint-cycle text: "(1 2 3) (4) ".
     std::string DisjointText;
-    // Cycles of length 2 or more, each rotated to start at its least element
-    // in column order, ordered by that element, no blank between cycles:
-    // "(1 2 3)(4 5)"; "()" for the identity.
+    // The textbooks' form: "(1 2 3)(4 5)"; "()" for the identity.
     std::string CanonicalText;
-    // Each cycle of the disjoint text reversed after its first element, in
-    // the same order: "(a b c d) (x) " gives "(a d c b) (x) ".
+    // The inverse, in the same form.
     std::string InverseText;
     // The cycle lengths, 1-cycles included, non-increasing; empty for the
     // empty product.
     std::vector<std::int32_t> CycleType;
     // How many elements lie in cycles of length 2 or more.
     std::int32_t MovedCount = 0;
-    // The elements of the 1-cycles, in the disjoint text's order.
+    // The elements of the 1-cycles, in natural order.
     std::vector<std::string> FixedPoints;
-    // Right to left like the input: for each cycle (a1 a2 ... aL), L >= 2, in
-    // the disjoint text's order, "(a1 aL)(a1 aL-1)...(a1 a2)"; empty for the
+    // Right to left like the input: for each cycle (a1 a2 ... aL) of the
+    // textbooks' form, in order, "(a1 aL)(a1 aL-1)...(a1 a2)"; "()" for the
     // identity.
     std::string TranspositionsText;
     // The sum of L - 1 over the cycles.
     std::int32_t TranspositionCount = 0;
-    // The two-line notation: the elements in column order, and below each
+    // The two-line notation: the elements in natural order, and below each
     // its image.
     std::vector<std::string> TwoLineTop;
     std::vector<std::string> TwoLineBottom;
     // Pairs of columns whose images stand in the opposite order in the top
     // row.
     std::int32_t Inversions = 0;
-    // The same groups composed left to right (the leftmost acts first): the
-    // analysis's disjoint text and order for the groups typed in reverse.
-    std::string LeftToRightDisjointText;
+    // The same groups composed left to right (the leftmost acts first), in
+    // the textbooks' form, and its order.
+    std::string LeftToRightText;
     std::int32_t LeftToRightOrder = 1;
+    // What the user should know about the text: an element that looks like
+    // several, a degree that could not be taken. Italian sentences.
+    std::vector<std::string> Warnings;
+    // The permutation every detail above but DisjointText describes: its
+    // points in natural order, 1..n when a degree was taken. Its powers are
+    // PowerText's.
+    Permutation Value;
 
     bool operator==(const TPermutationDetails&) const = default;
 };
@@ -62,29 +71,31 @@ struct TProductReadings {
     // the main window's disjoint-cycle text (Permutation::FromProduct), so
     // that its Cycles() are that text's cycles.
     Permutation RightToLeft;
-    // The same groups composed left to right, its points in the order the
-    // analysis lists them for the groups typed in reverse.
+    // The same groups composed left to right.
     Permutation LeftToRight;
-    // RightToLeft's points in column order.
-    std::vector<Permutation::Index> Columns;
 };
 
 // product is one RunAnalysis gave.
 TProductReadings ReadProduct(const TProduct& product);
 
 // Every detail of the product but the power, which depends on an exponent.
-TPermutationDetails ComputeDetails(const TProductReadings& product);
-TPermutationDetails ComputeDetails(const TProduct& product);
+// degree 0 takes the elements of the text alone. A degree n from 1 to
+// MaxDegree takes the product as a permutation of 1..n, the empty product
+// as its identity, when every element is an integer from 1 to n written
+// with ASCII digits, no sign and no leading zero; otherwise the details
+// keep to the text's elements and a warning says why.
+TPermutationDetails ComputeDetails(const TProductReadings& product, std::int32_t degree = 0);
+TPermutationDetails ComputeDetails(const TProduct& product, std::int32_t degree = 0);
 
-// p^k as disjoint cycles, in the main window's format, the power's cycles
-// listed in the order of p's points (see Permutation::Cycles), 1-cycles
-// included. Any 64-bit exponent, negative ones included. With p from
-// Permutation::FromProduct: for each cycle c of length L of the product's
-// disjoint cycles, in order, with s = k mod L in 0..L-1 and g = gcd(L, s)
-// (g = L when s = 0), the g cycles starting at c[0], ..., c[g-1], each
-// listing c[i], c[i+s], c[i+2s], ... (indices mod L).
-std::string PowerText(const Permutation& p, std::int64_t exponent);
-std::string PowerText(const TProduct& product, std::int64_t exponent);
+// value^exponent in the textbooks' form, for any 64-bit exponent, negative
+// ones included. value is a TPermutationDetails' Value.
+std::string PowerText(const Permutation& value, std::int64_t exponent);
+
+// The warnings about the elements of points, in their natural order: an
+// element holding a comma or a semicolon ("1,2,3", as GAP writes a cycle),
+// or a lone minus, dash, ring or dot, which the analysis takes as elements
+// of their own.
+std::vector<std::string> ElementWarnings(const PointSet& points);
 
 // "[3, 2, 1]"; "[]" when empty.
 std::string CycleTypeText(const std::vector<std::int32_t>& cycleType);

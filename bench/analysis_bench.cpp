@@ -50,9 +50,9 @@ void DetailsFromReadings(benchmark::State& state, const std::string& text)
 
 void Power(benchmark::State& state, const std::string& text)
 {
-    const TProduct product = ProductOf(text);
+    const Permutation value = ComputeDetails(ProductOf(text)).Value;
     for (auto _ : state)
-        benchmark::DoNotOptimize(PowerText(product, -999999999));
+        benchmark::DoNotOptimize(PowerText(value, -999999999));
 }
 
 BENCHMARK_CAPTURE(Details, largest_accepted, LargestAcceptedInput());

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "algebra/permutation_details.h"
 #include "cli/usage_message.h"
 #include "version.h"
 
@@ -18,7 +19,7 @@ constexpr const char* Description =
 
 // The whole text as a 64-bit signed integer in decimal, an optional sign
 // first; nothing for anything else.
-std::optional<std::int64_t> ParseExponent(const std::string& text)
+std::optional<std::int64_t> ParseInteger(const std::string& text)
 {
     const char* first = text.data();
     const char* last = first + text.size();
@@ -36,7 +37,7 @@ std::optional<std::int64_t> ParseExponent(const std::string& text)
 TCommandLine ParseCommandLine(int argc, const char* const argv[])
 {
     TCliOptions options;
-    std::string exponent;
+    std::string exponent, degree;
 
     CLI::App app(Description, "ciclomastro-cli");
     app.set_help_flag("-h,--help", "mostra questo aiuto ed esce")->group("OPZIONI");
@@ -48,6 +49,12 @@ TCommandLine ParseCommandLine(int argc, const char* const argv[])
         ->group("OPZIONI");
     app.add_option("--potenza", exponent, "l'esponente della potenza (intero a 64 bit, predefinito 2)")
         ->type_name("K")
+        ->group("OPZIONI")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--grado", degree,
+                   "il grado n: i dettagli di una permutazione di 1..n (da 1 a 256; 0, predefinito, solo gli "
+                   "elementi del testo)")
+        ->type_name("N")
         ->group("OPZIONI")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option("TESTO", options.Texts, "i testi da analizzare; senza, lo standard input")->type_name("");
@@ -73,10 +80,16 @@ TCommandLine ParseCommandLine(int argc, const char* const argv[])
         if (extra != "--")
             return TUsageError{"opzione sconosciuta: " + extra};
     if (!exponent.empty() || app.count("--potenza") > 0) {
-        const std::optional<std::int64_t> value = ParseExponent(exponent);
+        const std::optional<std::int64_t> value = ParseInteger(exponent);
         if (!value)
             return TUsageError{"--potenza vuole un intero a 64 bit con segno, non \"" + exponent + "\""};
         options.Exponent = *value;
+    }
+    if (!degree.empty() || app.count("--grado") > 0) {
+        const std::optional<std::int64_t> value = ParseInteger(degree);
+        if (!value || *value < 0 || *value > MaxDegree)
+            return TUsageError{"--grado vuole un intero da 0 a 256, non \"" + degree + "\""};
+        options.Degree = static_cast<std::int32_t>(*value);
     }
     return options;
 }

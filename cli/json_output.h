@@ -2,24 +2,22 @@
 
 // The JSON output: JSON Lines, one object per text.
 
-#include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "algebra/result_capture.h"
-#include "analysis/analysis.h"
+#include "cli/analysed_text.h"
 
 // Appends to out one JSON object and "\n" for one analysed text. Refused
-// (no product): "testo" and "stato". Accepted: those, the main window's
-// fields ("cicli_disgiunti", "parita", "ordine", "passaggi") and every
-// detail, the power taken with exponent. Strings hold the window's texts;
-// bytes that are not valid UTF-8 are written as U+FFFD, so the line always
-// parses.
-void AppendJsonReport(std::string& out, const std::string& text, const ResultCapture& shown,
-                      const TProduct* product, std::int64_t exponent);
+// (no details): "testo", "stato" and, when options give a degree, "grado".
+// Accepted: those, the main window's fields ("cicli_disgiunti", "parita",
+// "ordine", "passaggi"), every detail, the power taken with options'
+// exponent, and "avvisi". Strings hold the window's texts; bytes that are
+// not valid UTF-8 are written as U+FFFD, so the line always parses. shown
+// holds what the text's run wrote through its view.
+void AppendJsonReport(std::string& out, TAnalysedText analysed, const ResultCapture& shown,
+                      const TReportOptions& options);
 
-// Analyses text through shown (a view reused from text to text, so that its
-// storage is kept) and appends its JSON object and "\n" as AppendJsonReport
-// writes it: one line of `ciclomastro-cli --json`. True when the text was
-// accepted.
-bool AppendJsonAnalysis(std::string& out, const std::string& text, ResultCapture& shown,
-                        std::int64_t exponent);
+// Analyses line (AnalyseText) and appends its JSON object and "\n": one
+// line of `ciclomastro-cli --json`.
+TAnswered AppendJsonAnalysis(std::string& out, std::string_view line, ResultCapture& shown,
+                             const TReportOptions& options);

@@ -3,9 +3,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <optional>
 
-#include "analysis/analysis.h"
 #include "cli/json_output.h"
 #include "cli/text_output.h"
 
@@ -21,21 +21,21 @@ TReportWriter::TReportWriter(int fd, const TCliOptions& options) : fd_(fd), opti
 
 bool TReportWriter::Answer(const std::string& text)
 {
-    bool accepted = false;
+    const TReportOptions options{options_.Exponent, options_.Degree};
+    TAnswered answered;
     if (options_.Json) {
-        accepted = AppendJsonAnalysis(queued_, text, shown_, options_.Exponent);
+        answered = AppendJsonAnalysis(queued_, text, shown_, options);
     } else {
-        shown_.Input = text;
-        const std::optional<TProduct> product = RunAnalysis(shown_);
-        accepted = product.has_value();
         if (!first_)
             queued_ += '\n';  // a blank line between texts
-        AppendTextReport(queued_, shown_, product ? &*product : nullptr, options_.Details, options_.Exponent);
+        answered = AppendTextAnalysis(queued_, text, shown_, options_.Details, options);
     }
     first_ = false;
+    for (const std::string& warning : answered.Warnings)
+        std::fprintf(stderr, "Avviso: %s\n", warning.c_str());
     if (queued_.size() >= FlushThreshold)
         Flush();
-    return accepted;
+    return answered.Accepted;
 }
 
 bool TReportWriter::Flush()

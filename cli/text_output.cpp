@@ -24,13 +24,14 @@ void AppendIndented(std::string& out, std::string_view line)
     out += '\n';
 }
 
-void AppendDetails(std::string& out, const TProduct& product, std::int64_t exponent)
+void AppendDetails(std::string& out, const TPermutationDetails& details, const TReportOptions& options)
 {
-    const TPermutationDetails details = ComputeDetails(product);
+    if (options.Degree)
+        AppendField(out, "Grado n", std::to_string(*options.Degree));
     AppendField(out, "Forma canonica", details.CanonicalText);
     AppendField(out, "Inversa", details.InverseText);
-    AppendField(out, "Esponente", std::to_string(exponent));
-    AppendField(out, "Potenza", PowerText(product, exponent));
+    AppendField(out, "Esponente", std::to_string(options.Exponent));
+    AppendField(out, "Potenza", PowerText(details.Value, options.Exponent));
     AppendField(out, "Tipo ciclico", CycleTypeText(details.CycleType));
     AppendField(out, "Elementi mossi", std::to_string(details.MovedCount));
     AppendField(out, "Elementi fissi", JoinedText(details.FixedPoints));
@@ -41,24 +42,26 @@ void AppendDetails(std::string& out, const TProduct& product, std::int64_t expon
     AppendIndented(out, rows.Top);
     AppendIndented(out, rows.Bottom);
     AppendField(out, "Inversioni", std::to_string(details.Inversions));
-    AppendField(out, "Da sinistra a destra", details.LeftToRightDisjointText);
+    AppendField(out, "Da sinistra a destra", details.LeftToRightText);
     AppendField(out, "Ordine da sinistra a destra", std::to_string(details.LeftToRightOrder));
 }
 
 }  // namespace
 
-void AppendTextReport(std::string& out, const ResultCapture& shown, const TProduct* product, bool details,
-                      std::int64_t exponent)
+TAnswered AppendTextAnalysis(std::string& out, std::string_view line, ResultCapture& shown, bool details,
+                             const TReportOptions& options)
 {
+    const TAnalysedText analysed = AnalyseText(line, shown, options);
     AppendField(out, "Stato", shown.Status);
-    if (product == nullptr)
-        return;
+    if (!analysed.Details)
+        return {};
     AppendField(out, "Permutazione in cicli disgiunti", shown.DisjointText);
     AppendField(out, "Parità", shown.ParityText);
     AppendField(out, "Ordine", shown.OrderText);
     AppendField(out, "Passaggi", "");
-    for (const std::string& line : shown.Steps)
-        AppendIndented(out, line);
+    for (const std::string& steps : shown.Steps)
+        AppendIndented(out, steps);
     if (details)
-        AppendDetails(out, *product, exponent);
+        AppendDetails(out, *analysed.Details, options);
+    return {true, analysed.Details->Warnings};
 }

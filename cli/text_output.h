@@ -6,14 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "algebra/result_capture.h"
-#include "analysis/analysis.h"
+#include "cli/analysed_text.h"
 
-// Appends to out the lines for one analysed text: "Stato: ..." and, when
-// product is given (the text was accepted), the disjoint cycles, parity,
-// order and "Passaggi:" with each steps line indented by two blanks. With
-// details, also every field of the details window in its order, the power
-// taken with exponent. Each line ends in "\n"; element bytes pass through
-// unchanged. shown holds what the run wrote through its view.
-void AppendTextReport(std::string& out, const ResultCapture& shown, const TProduct* product, bool details,
-                      std::int64_t exponent);
+// Analyses line (AnalyseText) and appends to out its lines: "Stato: ..."
+// and, when the text is accepted, the disjoint cycles, parity, order and
+// "Passaggi:" with each steps line indented by two blanks. With details,
+// also every field of the details window in its order ("Grado n" when
+// options give a degree), the power taken with options' exponent. Each
+// line ends in "\n"; element bytes pass through unchanged.
+TAnswered AppendTextAnalysis(std::string& out, std::string_view line, ResultCapture& shown, bool details,
+                             const TReportOptions& options);

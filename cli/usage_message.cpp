@@ -18,13 +18,27 @@ std::string ConversionMessage(std::string_view english)
            "\"";
 }
 
+// "--potenza" from CLI11's "--potenza: 1 required K missing", the error of an
+// option given without its value; then what the value should be.
+std::string MissingValueMessage(std::string_view english)
+{
+    const std::string_view option = english.substr(0, english.find(':'));
+    if (option.substr(0, 2) != "--")
+        return "manca il valore di un'opzione";
+    std::string message = "manca il valore di " + std::string(option);
+    if (option == "--potenza")
+        message += " (un intero)";
+    else if (option == "--grado")
+        message += " (un intero da 0 a 256)";
+    return message;
+}
+
 }  // namespace
 
 std::string UsageMessage(const CLI::ParseError& error)
 {
-    // The program's one option with a value is --potenza.
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr)
-        return "manca il valore di --potenza (un intero)";
+        return MissingValueMessage(error.what());
     if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr)
         return ConversionMessage(error.what());
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr)

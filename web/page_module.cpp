@@ -25,7 +25,7 @@ std::string Analizza(const std::string& text, int exponent)
 {
     static ResultCapture shown;
     std::string line;
-    AppendJsonAnalysis(line, text, shown, exponent);
+    AppendJsonAnalysis(line, text, shown, TReportOptions{exponent, std::nullopt});
     line.pop_back();
     return line;
 }

@@ -19,9 +19,8 @@ std::string Dumped(const Json& object)
 
 // Every field's text, as the two windows show it after product was
 // accepted.
-Json Fields(const ResultCapture& shown, const TProduct& product, std::int64_t exponent)
+Json Fields(const ResultCapture& shown, const TPermutationDetails& details, std::int64_t exponent)
 {
-    const TPermutationDetails details = ComputeDetails(product);
     const TTwoLineRows rows = TwoLineRows(details.TwoLineTop, details.TwoLineBottom);
     return {
         {"EditPermutazioneCicliDisgiunti", shown.DisjointText},
@@ -29,7 +28,7 @@ Json Fields(const ResultCapture& shown, const TProduct& product, std::int64_t ex
         {"EditOrdine", shown.OrderText},
         {"forma_canonica", details.CanonicalText},
         {"inversa", details.InverseText},
-        {"potenza", PowerText(product, exponent)},
+        {"potenza", PowerText(details.Value, exponent)},
         {"tipo_ciclico", CycleTypeText(details.CycleType)},
         {"elementi_mossi", std::to_string(details.MovedCount)},
         {"elementi_fissi", JoinedText(details.FixedPoints)},
@@ -37,7 +36,7 @@ Json Fields(const ResultCapture& shown, const TProduct& product, std::int64_t ex
         {"numero_trasposizioni", std::to_string(details.TranspositionCount)},
         {"due_righe", rows.Top.empty() ? std::string() : rows.Top + "\n" + rows.Bottom},
         {"inversioni", std::to_string(details.Inversions)},
-        {"da_sinistra_a_destra", details.LeftToRightDisjointText},
+        {"da_sinistra_a_destra", details.LeftToRightText},
         {"ordine_da_sinistra_a_destra", std::to_string(details.LeftToRightOrder)},
     };
 }
@@ -60,7 +59,9 @@ std::string TPageState::Analyse(const std::string& text, std::int64_t exponent)
     if (product)
         product_ = std::move(*product);
     if (product || !started_) {
-        object["campi"] = Fields(shown_, product_, exponent);
+        const TPermutationDetails details = ComputeDetails(product_);
+        value_ = details.Value;
+        object["campi"] = Fields(shown_, details, exponent);
         object["passaggi"] = shown_.Steps;
     }
     started_ = true;
@@ -69,7 +70,7 @@ std::string TPageState::Analyse(const std::string& text, std::int64_t exponent)
 
 std::string TPageState::Power(std::int64_t exponent) const
 {
-    return PowerText(product_, exponent);
+    return PowerText(value_, exponent);
 }
 
 std::string TPageState::Drawing(double width, double height, const diagram::TColour& background,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "algebra/permutation.h"
 #include "algebra/result_capture.h"
 #include "analysis/analysis.h"
 #include "diagram/colour.h"
@@ -37,5 +38,6 @@ public:
 private:
     ResultCapture shown_;  // reused, so that its steps keep their storage
     TProduct product_;     // the last accepted product; empty at first
+    Permutation value_;    // what its details describe, for its powers
     bool started_ = false;
 };

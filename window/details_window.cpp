@@ -22,9 +22,11 @@
 #include <string>
 
 #include "algebra/permutation_details.h"
+#include "analysis/messages.h"
 #include "window/cycle_diagram.h"
 #include "window/cycle_picture.h"
 #include "window/program_icon.h"
+#include "window/wrapping_field.h"
 
 namespace {
 
@@ -87,6 +89,19 @@ void AddRow(QFormLayout& form, const QString& caption, QWidget* field, const QSt
     form.addRow(label, field);
 }
 
+void SetText(TWrappingField& field, const QString& text)
+{
+    field.SetText(text);
+}
+
+// For texts that may run longer than the field is wide.
+TWrappingField* AddWrappingOutput(QFormLayout& form, const QString& caption, const QString& hint)
+{
+    auto* field = new TWrappingField;
+    AddRow(form, caption, field, hint);
+    return field;
+}
+
 QLineEdit* AddOutput(QFormLayout& form, const QString& caption, const QString& hint)
 {
     auto* field = new QLineEdit;
@@ -115,33 +130,48 @@ TDetailsWindow::TDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     auto* fields = new QWidget;
     auto* form = new QFormLayout(fields);
+    form_ = form;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     status_ =
         AddOutput(*form, "Stato",
                   "Lo stato dell'ultima analisi: se il testo è stato rifiutato, i dettagli restano quelli "
                   "dell'ultimo testo accettato");
-    disjoint_ =
-        AddOutput(*form, "Permutazione",
-                  "La permutazione in cicli disgiunti, come nella finestra principale: il ciclo più a "
-                  "destra agisce per primo");
+    warnings_ = AddWrappingOutput(*form, "Avviso",
+                                  "Che cosa il testo forse non dice come si crede: un elemento che sembra "
+                                  "più elementi, un grado che non si può applicare");
+    disjoint_ = AddWrappingOutput(
+        *form, "Permutazione",
+        "La permutazione in cicli disgiunti, come nella finestra principale: il ciclo più a "
+        "destra agisce per primo");
+    degree_ = new QSpinBox;
+    degree_->setRange(0, MaxDegree);
+    degree_->setSpecialValueText("solo gli elementi del testo");
+    AddRow(*form, "Grado n", degree_,
+           "Con n da 1 a 256 e ogni elemento un intero da 1 a n, i dettagli sono quelli della "
+           "permutazione di 1, ..., n, che fissa gli interi che il testo non nomina");
     canonical_ =
-        AddOutput(*form, "Forma canonica",
-                  "La forma dei libri di testo: ogni ciclo comincia dal suo elemento minore, i cicli "
-                  "sono ordinati per primo elemento e quelli di un solo elemento sono omessi");
-    inverse_ = AddOutput(*form, "Inversa", "La permutazione inversa: ogni ciclo percorso all'indietro");
+        AddWrappingOutput(*form, "Forma canonica",
+                          "La forma dei libri di testo: ogni ciclo comincia dal suo elemento minore, i cicli "
+                          "sono ordinati per primo elemento e quelli di un solo elemento sono omessi");
+    inverse_ = AddWrappingOutput(
+        *form, "Inversa", "La permutazione inversa: ogni ciclo percorso all'indietro, in forma canonica");
     exponent_ = new QSpinBox;
     exponent_->setRange(-999999999, 999999999);
     exponent_->setValue(2);
     AddRow(*form, "Esponente", exponent_, "L'esponente della potenza, anche negativo");
-    power_ = AddOutput(*form, "Potenza", "La permutazione elevata all'esponente scelto, in cicli disgiunti");
+    power_ = AddWrappingOutput(*form, "Potenza",
+                               "La permutazione elevata all'esponente scelto, in forma canonica");
     cycleType_ = AddOutput(*form, "Tipo ciclico",
                            "Le lunghezze dei cicli disgiunti, compresi quelli di un solo elemento, dalla "
                            "maggiore alla minore");
     moved_ = AddOutput(*form, "Elementi mossi", "Quanti elementi la permutazione sposta");
-    fixed_ = AddOutput(*form, "Elementi fissi", "Gli elementi che la permutazione lascia al loro posto");
-    transpositions_ = AddOutput(*form, "Trasposizioni",
-                                "La permutazione come prodotto di trasposizioni, da leggere da destra verso "
-                                "sinistra come il testo digitato");
+    fixed_ =
+        AddWrappingOutput(*form, "Elementi fissi", "Gli elementi che la permutazione lascia al loro posto");
+    transpositions_ =
+        AddWrappingOutput(*form, "Trasposizioni",
+                          "La permutazione come prodotto di trasposizioni, da leggere da destra "
+                          "verso sinistra come il testo digitato, ciclo per ciclo della forma "
+                          "canonica");
     transpositionCount_ =
         AddOutput(*form, "Numero di trasposizioni", "Quante trasposizioni compongono il prodotto qui sopra");
 
@@ -163,9 +193,9 @@ TDetailsWindow::TDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
                   "Le coppie di colonne le cui immagini stanno nell'ordine opposto: la loro parità è la "
                   "parità della permutazione");
     leftToRight_ =
-        AddOutput(*form, "Da sinistra a destra",
-                  "Gli stessi cicli composti da sinistra a destra, con il ciclo più a sinistra che "
-                  "agisce per primo, come fanno GAP e SymPy");
+        AddWrappingOutput(*form, "Da sinistra a destra",
+                          "Gli stessi cicli composti da sinistra a destra, con il ciclo più a sinistra che "
+                          "agisce per primo, come fanno GAP e SymPy, in forma canonica");
     leftToRightOrder_ = AddOutput(*form, "Ordine da sinistra a destra",
                                   "L'ordine della permutazione letta da sinistra a destra");
 
@@ -215,7 +245,17 @@ TDetailsWindow::TDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
 
+    productFields_ = {disjoint_,           canonical_, inverse_,    power_,
+                      cycleType_,          moved_,     fixed_,      transpositions_,
+                      transpositionCount_, twoLine_,   inversions_, leftToRight_,
+                      leftToRightOrder_,   diagram_};
+
     connect(exponent_, &QSpinBox::valueChanged, this, [this] { ShowPower(); });
+    connect(degree_, &QSpinBox::valueChanged, this, [this] {
+        productShown_ = false;
+        if (isVisible())
+            ShowProduct();
+    });
     auto* help = new QShortcut(Qt::Key_F1, this);
     connect(help, &QShortcut::activated, this, &TDetailsWindow::helpRequested);
 
@@ -228,6 +268,8 @@ TDetailsWindow::~TDetailsWindow() = default;
 void TDetailsWindow::ShowRun(const QString& status, std::optional<TProductReadings> accepted)
 {
     SetText(*status_, status);
+    ShowRefused(!accepted && status != QString::fromUtf8(Messages::NoError.data(),
+                                                         static_cast<qsizetype>(Messages::NoError.size())));
     if (accepted) {
         product_ = std::move(*accepted);
         productShown_ = false;
@@ -253,7 +295,12 @@ void TDetailsWindow::showEvent(QShowEvent* event)
 
 void TDetailsWindow::ShowProduct()
 {
-    const TPermutationDetails details = ComputeDetails(product_);
+    const TPermutationDetails details = ComputeDetails(product_, degree_->value());
+    QStringList warnings;
+    for (const std::string& warning : details.Warnings)
+        warnings << FromAnalysis(warning);
+    SetText(*warnings_, warnings.join(u'\n'));
+    form_->setRowVisible(warnings_, !warnings.isEmpty());
     SetText(*disjoint_, FromAnalysis(details.DisjointText));
     SetText(*canonical_, FromAnalysis(details.CanonicalText));
     SetText(*inverse_, FromAnalysis(details.InverseText));
@@ -267,8 +314,9 @@ void TDetailsWindow::ShowProduct()
     if (twoLine_->toPlainText() != twoLine)
         twoLine_->setPlainText(twoLine);
     SetText(*inversions_, QString::number(details.Inversions));
-    SetText(*leftToRight_, FromAnalysis(details.LeftToRightDisjointText));
+    SetText(*leftToRight_, FromAnalysis(details.LeftToRightText));
     SetText(*leftToRightOrder_, QString::number(details.LeftToRightOrder));
+    value_ = details.Value;
     ShowPower();
     diagram_->SetCycles(CycleLabels(product_.RightToLeft));
     productShown_ = true;
@@ -276,7 +324,13 @@ void TDetailsWindow::ShowProduct()
 
 void TDetailsWindow::ShowPower()
 {
-    SetText(*power_, FromAnalysis(PowerText(product_.RightToLeft, exponent_->value())));
+    SetText(*power_, FromAnalysis(PowerText(value_, exponent_->value())));
+}
+
+void TDetailsWindow::ShowRefused(bool refused)
+{
+    for (QWidget* field : productFields_)
+        field->setEnabled(!refused);
 }
 
 bool TDetailsWindow::SaveImage(const QString& path)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "algebra/permutation_details.h"
 
@@ -11,6 +12,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
 class TCycleDiagram;
+class TWrappingField;
+class QFormLayout;
 
 // "Dettagli della permutazione": more about the last accepted product than
 // the main window shows, and a drawing of its cycles. A separate window
@@ -36,6 +39,7 @@ public:
     // there is none.
     QWidget* Field(const QString& caption) const;
     QSpinBox* Exponent() const { return exponent_; }
+    QSpinBox* Degree() const { return degree_; }
     TCycleDiagram* Diagram() const { return diagram_; }
 
     // Saves the drawing to path, PNG or SVG by the name's extension. When
@@ -61,23 +65,33 @@ private:
     void ShowProduct();
     void ShowPower();
 
+    // Dims the fields that show the product and the drawing while the last
+    // text was refused, as the status says.
+    void ShowRefused(bool refused);
+
     TProductReadings product_;   // the last accepted product
+    Permutation value_;          // what its details describe, for its powers
     bool productShown_ = false;  // whether the fields show product_
 
+    QFormLayout* form_;
+    std::vector<QWidget*> productFields_;  // dimmed after a refused text
+
     QLineEdit* status_;
-    QLineEdit* disjoint_;
-    QLineEdit* canonical_;
-    QLineEdit* inverse_;
+    TWrappingField* warnings_;
+    TWrappingField* disjoint_;
+    QSpinBox* degree_;
+    TWrappingField* canonical_;
+    TWrappingField* inverse_;
     QSpinBox* exponent_;
-    QLineEdit* power_;
+    TWrappingField* power_;
     QLineEdit* cycleType_;
     QLineEdit* moved_;
-    QLineEdit* fixed_;
-    QLineEdit* transpositions_;
+    TWrappingField* fixed_;
+    TWrappingField* transpositions_;
     QLineEdit* transpositionCount_;
     QPlainTextEdit* twoLine_;
     QLineEdit* inversions_;
-    QLineEdit* leftToRight_;
+    TWrappingField* leftToRight_;
     QLineEdit* leftToRightOrder_;
     TCycleDiagram* diagram_;
     QAction* saveImage_;

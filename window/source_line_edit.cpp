@@ -9,6 +9,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include "algebra/plain_blanks.h"
+
 namespace {
 
 // QLineEdit starts a new undo step whenever its cursor moves; its own paste
@@ -45,11 +47,28 @@ QAction* StandardPasteAction(const QMenu& menu)
 
 QString CleanedPastedText(QString text)
 {
-    for (QChar& character : text) {
-        if (character == u'\r' || character == u'\n' || character == QChar(0x00a0))
-            character = u' ';
+    // Character by character, so that anything else, a lone surrogate
+    // included, stays as it is; every character that changes lies in the
+    // basic plane.
+    QString cleaned;
+    cleaned.reserve(text.size());
+    for (const QChar character : text) {
+        if (character == u'\r' || character == u'\n') {
+            cleaned += u' ';
+            continue;
+        }
+        switch (BlankKindOf(character.unicode())) {
+        case BlankKind::Blank:
+            cleaned += u' ';
+            break;
+        case BlankKind::Dropped:
+            break;
+        case BlankKind::Kept:
+            cleaned += character;
+            break;
+        }
     }
-    return text;
+    return cleaned;
 }
 
 void SourceLineEdit::PasteCleaned(QClipboard::Mode mode)

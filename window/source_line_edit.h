@@ -8,11 +8,12 @@ class QMenu;
 
 // The input field. Text pasted into it, by any of the ways a desktop offers
 // (the paste keys, the context menu, the middle button, dropping), has its
-// line breaks (CR, LF) and no-break spaces (U+00A0) turned into blanks
-// before it reaches the field: copied from a web page or a PDF, a no-break
-// space would otherwise join two elements into one invisible element, and a
-// line break would give a refusal whose cause cannot be seen. Typed text is
-// kept exactly as it comes.
+// line breaks (CR, LF) and Unicode spaces (no-break, thin, ideographic...)
+// turned into blanks, and its zero-width spaces left out, before it reaches
+// the field: copied from a web page or a PDF, such a space would otherwise
+// join two elements into one invisible element, and a line break would
+// give a refusal whose cause cannot be seen. Typed text is kept exactly as
+// it comes.
 class SourceLineEdit : public QLineEdit {
     Q_OBJECT
 
@@ -35,7 +36,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
-// The text with CR, LF and U+00A0 turned into blanks; nothing else changes.
+// The text with CR, LF and the spaces WithPlainBlanks (algebra/plain_blanks.h)
+// makes plain turned into blanks, the zero-width ones left out; nothing
+// else changes.
 QString CleanedPastedText(QString text);
 
 // The "Incolla" entry of a line edit's standard context menu; null when the

@@ -14,9 +14,9 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-TPermutationDetails DetailsOf(const std::string& text)
+TPermutationDetails DetailsOf(const std::string& text, std::int32_t degree = 0)
 {
-    return ComputeDetails(AcceptedProduct(text));
+    return ComputeDetails(AcceptedProduct(text), degree);
 }
 
 // "from to" .. "to": the numbers written out, blank-separated.
@@ -59,10 +59,11 @@ TEST(DetailsTest, CanonicalFormStartsEachMovingCycleAtItsLeastElement)
         // 1 and 01 tie in value and part by byte order.
         {"(1 01)", "(01 1)"},
         {"(2 1)(01 3)", "(01 3)(1 2)"},
-        // Not all digits: the least is the one typed first.
-        {"(b a)(d c)", "(b a)(d c)"},
-        {"(2 a)(1 b)", "(2 a)(1 b)"},
-        {"(β α)(α γ)", "(β α γ)"},
+        // Words by byte order, after the integers.
+        {"(b a)(d c)", "(a b)(c d)"},
+        {"(c b a)(d e)", "(a c b)(d e)"},
+        {"(2 a)(1 b)", "(1 b)(2 a)"},
+        {"(β α)(α γ)", "(α γ β)"},
         {"(" + Numbers(30, 1) + ")", "(1 " + Numbers(30, 2) + ")"},
     };
     for (const auto& c : cases) {
@@ -71,18 +72,19 @@ TEST(DetailsTest, CanonicalFormStartsEachMovingCycleAtItsLeastElement)
     }
 }
 
-TEST(DetailsTest, InverseReversesEachCycleAfterItsFirstElement)
+TEST(DetailsTest, InverseInTheTextbooksForm)
 {
     const struct {
         std::string text;
         std::string inverse;
     } cases[] = {
-        {"", ""},
-        {"(x)", "(x) "},
-        {"(1 2)(2 3)", "(1 3 2) "},
-        {"(a b c d)(x)", "(a d c b) (x) "},
-        {"(1 2)(3 4 5)", "(1 2) (5 4 3) "},  // of (1 2) (5 3 4)
-        {"(α β γ)", "(α γ β) "},
+        {"", "()"},
+        {"(x)", "()"},
+        {"(1 2)(2 3)", "(1 3 2)"},
+        {"(a b c d)(x)", "(a d c b)"},
+        {"(1 2)(3 4 5)", "(1 2)(3 5 4)"},
+        {"(α β γ)", "(α γ β)"},
+        {"(d c b a)", "(a b c d)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -104,6 +106,8 @@ TEST(DetailsTest, CycleTypeMovedAndFixedElements)
         {"(1 2)(2 1)", {1, 1}, 0, {"1", "2"}},
         {"(6)(1 2)(3 4 5)(7)", {3, 2, 1, 1}, 5, {"6", "7"}},
         {"(1 01)(é)", {2, 1}, 2, {"é"}},
+        {"(1 5)(2)(3)(4)", {2, 1, 1, 1}, 2, {"2", "3", "4"}},
+        {"(z)(b)(10)(9)(a)", {1, 1, 1, 1, 1}, 0, {"9", "10", "a", "b", "z"}},
         {"(" + Numbers(1, 30) + ")", {30}, 30, {}},
     };
     for (const auto& c : cases) {
@@ -122,12 +126,13 @@ TEST(DetailsTest, TranspositionsFromTheLastElementOfEachCycleBack)
         std::string transpositions;
         std::int32_t count;
     } cases[] = {
-        {"", "", 0},
-        {"(1)(2)", "", 0},
+        {"", "()", 0},
+        {"(1)(2)", "()", 0},
         {"(1 2)", "(1 2)", 1},
         {"(1 2 3 4)", "(1 4)(1 3)(1 2)", 3},
-        // The analysis writes (a b) (f) (d e c).
-        {"(a b)(c d e)(f)", "(a b)(d c)(d e)", 3},
+        // Of the textbooks' form (a b)(c d e), though the analysis writes
+        // (a b) (f) (d e c).
+        {"(a b)(c d e)(f)", "(a b)(c e)(c d)", 3},
         {"(α β γ)", "(α γ)(α β)", 2},
         {"(" + std::string(30, 'L') + " x y)",
          "(" + std::string(30, 'L') + " y)(" + std::string(30, 'L') + " x)", 2},
@@ -140,7 +145,7 @@ TEST(DetailsTest, TranspositionsFromTheLastElementOfEachCycleBack)
     }
 }
 
-TEST(DetailsTest, TwoLineNotationInColumnOrderAndItsInversions)
+TEST(DetailsTest, TwoLineNotationInNaturalOrderAndItsInversions)
 {
     const struct {
         std::string text;
@@ -154,10 +159,10 @@ TEST(DetailsTest, TwoLineNotationInColumnOrderAndItsInversions)
         {"(1 2)(3 4)(5 6)", {"1", "2", "3", "4", "5", "6"}, {"2", "1", "4", "3", "6", "5"}, 3},
         {"(10 9 2)", {"2", "9", "10"}, {"10", "2", "9"}, 2},
         {"(1 01)", {"01", "1"}, {"1", "01"}, 1},
-        // Not all digits: in the order typed.
-        {"(b a)(a c)", {"b", "a", "c"}, {"a", "c", "b"}, 2},
-        {"(2 a)(1 b)", {"2", "a", "1", "b"}, {"a", "2", "b", "1"}, 2},
-        {"(β α)", {"β", "α"}, {"α", "β"}, 1},
+        // Words by byte order, after the integers.
+        {"(b a)(a c)", {"a", "b", "c"}, {"c", "a", "b"}, 2},
+        {"(2 a)(1 b)", {"1", "2", "a", "b"}, {"b", "a", "2", "1"}, 6},
+        {"(β α)", {"α", "β"}, {"β", "α"}, 1},
         {"(" + Numbers(1, 30) + ")",
          [] {
              Strings top;
@@ -189,19 +194,100 @@ TEST(DetailsTest, LeftToRightReadingComposesTheLeftmostGroupFirst)
         std::string disjoint;
         std::int32_t order;
     } cases[] = {
-        {"", "", 1},
-        {"(x)", "(x) ", 1},
-        {"(1 2)(2 3)", "(2 1 3) ", 3},
-        {"(a b c)(c d)", "(c a b d) ", 4},
-        {"(1 2 1 2)()", "(1 2) ", 2},
-        {"(x)(1 2)", "(1 2) (x) ", 2},
-        {"(β α)(α γ)", "(α β γ) ", 3},
+        {"", "()", 1},
+        {"(x)", "()", 1},
+        {"(1 2)(2 3)", "(1 3 2)", 3},
+        {"(a b c)(c d)", "(a b d c)", 4},
+        {"(1 2 1 2)()", "(1 2)", 2},
+        {"(x)(1 2)", "(1 2)", 2},
+        {"(β α)(α γ)", "(α β γ)", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const TPermutationDetails details = DetailsOf(c.text);
-        EXPECT_EQ(details.LeftToRightDisjointText, c.disjoint);
+        EXPECT_EQ(details.LeftToRightText, c.disjoint);
         EXPECT_EQ(details.LeftToRightOrder, c.order);
+    }
+}
+
+TEST(DetailsTest, WithADegreeTheProductIsAPermutationOfOneToN)
+{
+    const struct {
+        std::string text;
+        std::int32_t degree;
+        std::string canonical;
+        std::vector<std::int32_t> cycleType;
+        Strings fixed;
+        std::int32_t inversions;
+        std::string leftToRight;
+    } cases[] = {
+        {"(1 4)(2 5)", 0, "(1 4)(2 5)", {2, 2}, {}, 4, "(1 4)(2 5)"},
+        {"(1 4)(2 5)", 5, "(1 4)(2 5)", {2, 2, 1}, {"3"}, 8, "(1 4)(2 5)"},
+        {"", 3, "()", {1, 1, 1}, {"1", "2", "3"}, 0, "()"},
+        {"(3)", 3, "()", {1, 1, 1}, {"1", "2", "3"}, 0, "()"},
+        {"(1 2)(2 3)", 4, "(1 2 3)", {3, 1}, {"4"}, 2, "(1 3 2)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + " in S" + std::to_string(c.degree));
+        const TPermutationDetails details = DetailsOf(c.text, c.degree);
+        EXPECT_EQ(details.CanonicalText, c.canonical);
+        EXPECT_EQ(details.Inversions, c.inversions);
+        EXPECT_EQ(details.LeftToRightText, c.leftToRight);
+        EXPECT_TRUE(details.Warnings.empty());
+        EXPECT_EQ(details.CycleType, c.cycleType);
+        EXPECT_EQ(details.FixedPoints, c.fixed);
+    }
+    // The whole of S_256: 254 fixed points, 2 * 254 + 1 inversions.
+    const TPermutationDetails largest = DetailsOf("(1 256)", MaxDegree);
+    EXPECT_EQ(largest.CycleType.size(), 255u);
+    EXPECT_EQ(largest.FixedPoints.size(), 254u);
+    EXPECT_EQ(largest.TwoLineTop.back(), "256");
+}
+
+TEST(DetailsTest, ADegreeThatDoesNotFitKeepsToTheTextsElementsAndSaysWhy)
+{
+    const struct {
+        std::string text;
+        std::int32_t degree;
+        std::string refused;  // the element the warning names
+    } cases[] = {
+        {"(1 6)", 5, "6"}, {"(01 2)", 5, "01"}, {"(0 1)", 5, "0"},
+        {"(a 1)", 5, "a"}, {"(+1 2)", 5, "+1"}, {"(1 2)(x y)", 9, "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TPermutationDetails details = DetailsOf(c.text, c.degree);
+        EXPECT_EQ(details.Warnings,
+                  Strings{"Grado " + std::to_string(c.degree) + " non applicato: «" + c.refused +
+                          "» non è un intero da 1 a " + std::to_string(c.degree) +
+                          " (cifre, senza segno e senza zeri davanti); i dettagli riguardano i soli elementi "
+                          "del testo"});
+        TPermutationDetails withoutDegree = DetailsOf(c.text, 0);
+        withoutDegree.Warnings = details.Warnings;
+        EXPECT_EQ(details, withoutDegree);
+    }
+}
+
+TEST(DetailsTest, ElementsThatLookLikeSeveralOrLikeAnOperatorAreNamed)
+{
+    const std::string several = "» è un solo elemento: separa gli elementi con spazi";
+    const std::string sign =
+        "» è un elemento a sé: i cicli si compongono scrivendoli uno accanto all'altro, senza segni fra loro";
+    const struct {
+        std::string text;
+        Strings warnings;
+    } cases[] = {
+        {"(1 2 3)(3 4)", {}},
+        {"(1,2,3)(3,4)", {"«1,2,3" + several, "«3,4" + several}},
+        {"(1, 2, 3)(3, 4)", {"«1," + several, "«2," + several, "«3," + several}},
+        {"(a;b)", {"«a;b" + several}},
+        {"(1 2 ·)(− –)(∘)", {"«·" + sign, "«–" + sign, "«−" + sign, "«∘" + sign}},
+        {"(a-b c)(-)", {}},  // an ASCII minus may belong to a word
+        {"(x−y)", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DetailsOf(c.text).Warnings, c.warnings);
     }
 }
 

@@ -76,7 +76,8 @@ std::int64_t OrderOf(const Cycles& cycles)
 {
     std::int64_t order = 1;
     for (const auto& cycle : cycles)
-        order = std::lcm(order, static_cast<std::int64_t>(cycle.size()));
+        if (!cycle.empty())  // "()", the identity
+            order = std::lcm(order, static_cast<std::int64_t>(cycle.size()));
     return order;
 }
 
@@ -94,7 +95,8 @@ bool DigitsOnly(const std::string& element)
     return std::all_of(element.begin(), element.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The column order worked out from its definition.
+// The natural order worked out from its definition: integers (digits only)
+// by value, ties by bytes, then every other element by bytes.
 std::vector<std::string> ColumnsOf(const std::vector<TGroup>& groups)
 {
     std::vector<std::string> columns;
@@ -102,17 +104,25 @@ std::vector<std::string> ColumnsOf(const std::vector<TGroup>& groups)
         for (const std::string& element : group)
             if (std::find(columns.begin(), columns.end(), element) == columns.end())
                 columns.push_back(element);
-    if (std::all_of(columns.begin(), columns.end(), DigitsOnly)) {
-        const auto value = [](const std::string& element) {
-            const std::string digits =
-                element.substr(std::min(element.find_first_not_of('0'), element.size()));
-            return std::make_pair(digits.size(), digits);
-        };
-        std::sort(columns.begin(), columns.end(), [&](const std::string& a, const std::string& b) {
-            return std::make_pair(value(a), a) < std::make_pair(value(b), b);
-        });
-    }
+    const auto key = [](const std::string& element) {
+        const bool integer = !element.empty() && DigitsOnly(element);
+        const std::string digits =
+            integer ? element.substr(std::min(element.find_first_not_of('0'), element.size())) : "";
+        return std::make_tuple(!integer, digits.size(), digits, element);
+    };
+    std::sort(columns.begin(), columns.end(),
+              [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
     return columns;
+}
+
+// The permutation a text of cycles in the textbooks' form stands for, on
+// the elements of on: those it does not name are fixed.
+TElementMap MapOn(const std::string& text, const TElementMap& on)
+{
+    TElementMap map = Identity(on);
+    for (const auto& [x, image] : MapOf(text))
+        map[x] = image;
+    return map;
 }
 
 void CheckCanonicalForm(const std::string& canonical, const TElementMap& p,
@@ -154,13 +164,14 @@ void CheckProduct(const std::vector<TGroup>& groups, std::mt19937_64& random)
     ASSERT_EQ(MapOf(cycles), p);
     const std::int64_t order = OrderOf(cycles);
 
+    const std::vector<std::string> columns = ColumnsOf(groups);
     // p · p⁻¹ = id, and p^-1 is the inverse written the same way.
-    const TElementMap inverse = MapOf(details.InverseText);
+    const TElementMap inverse = MapOn(details.InverseText, p);
     EXPECT_EQ(Composed(p, inverse), Identity(p));
-    EXPECT_EQ(CyclesIn(details.InverseText).size(), cycles.size());
-    EXPECT_EQ(PowerText(*product, -1), details.InverseText);
-    EXPECT_EQ(PowerText(*product, 1), details.DisjointText);
-    EXPECT_EQ(MapOf(PowerText(*product, order)), Identity(p));
+    CheckCanonicalForm(details.InverseText, inverse, columns);
+    EXPECT_EQ(PowerText(details.Value, -1), details.InverseText);
+    EXPECT_EQ(PowerText(details.Value, 1), details.CanonicalText);
+    EXPECT_EQ(PowerText(details.Value, order), "()");
 
     // p^a · p^b = p^(a+b), for exponents of every size.
     constexpr std::int64_t Limit = 1'000'000'000'000;
@@ -173,9 +184,10 @@ void CheckProduct(const std::vector<TGroup>& groups, std::mt19937_64& random)
     };
     for (const auto& [a, b] : pairs) {
         SCOPED_TRACE(std::to_string(a) + " + " + std::to_string(b));
-        const TElementMap powerA = MapOf(PowerText(*product, a));
+        const TElementMap powerA = MapOn(PowerText(details.Value, a), p);
         EXPECT_EQ(powerA, PowerByRepetition(p, a, order));
-        EXPECT_EQ(Composed(powerA, MapOf(PowerText(*product, b))), MapOf(PowerText(*product, a + b)));
+        EXPECT_EQ(Composed(powerA, MapOn(PowerText(details.Value, b), p)),
+                  MapOn(PowerText(details.Value, a + b), p));
     }
 
     // The transpositions, typed into the analysis, give p on the moved
@@ -187,22 +199,30 @@ void CheckProduct(const std::vector<TGroup>& groups, std::mt19937_64& random)
         if (x != image)
             moved[x] = image;
     EXPECT_EQ(MapOf(transpositions.DisjointText), moved);
-    EXPECT_EQ(static_cast<std::int32_t>(CyclesIn(details.TranspositionsText).size()),
+    const Cycles transposed = CyclesIn(details.TranspositionsText);
+    EXPECT_TRUE(std::all_of(transposed.begin(), transposed.end(), [&](const auto& pair) {
+        return pair.size() == 2 || details.TranspositionsText == "()";
+    }));
+    EXPECT_EQ(details.TranspositionsText == "()" ? 0 : static_cast<std::int32_t>(transposed.size()),
               details.TranspositionCount);
 
     EXPECT_EQ(details.Inversions % 2 == 0, product->EvenParity);
 
-    const TElementMap leftToRight = MapOf(details.LeftToRightDisjointText);
+    const TElementMap leftToRight = MapOn(details.LeftToRightText, p);
     EXPECT_EQ(leftToRight, Compose(groups, true));
-    EXPECT_EQ(details.LeftToRightOrder, OrderOf(CyclesIn(details.LeftToRightDisjointText)));
+    CheckCanonicalForm(details.LeftToRightText, leftToRight, columns);
+    EXPECT_EQ(details.LeftToRightOrder, OrderOf(CyclesIn(details.LeftToRightText)));
 
     EXPECT_EQ(std::accumulate(details.CycleType.begin(), details.CycleType.end(), 0),
               static_cast<int>(p.size()));
     EXPECT_TRUE(std::is_sorted(details.CycleType.rbegin(), details.CycleType.rend()));
     EXPECT_EQ(details.MovedCount, static_cast<std::int32_t>(moved.size()));
-    EXPECT_EQ(details.FixedPoints.size(), p.size() - moved.size());
+    std::vector<std::string> fixed;
+    for (const std::string& x : columns)
+        if (p.at(x) == x)
+            fixed.push_back(x);
+    EXPECT_EQ(details.FixedPoints, fixed);
 
-    const std::vector<std::string> columns = ColumnsOf(groups);
     EXPECT_EQ(details.TwoLineTop, columns);
     ASSERT_EQ(details.TwoLineBottom.size(), columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i)

@@ -68,7 +68,7 @@ std::string Expected(const std::string& text, std::int64_t exponent)
         object["forma_canonica"] = details.CanonicalText;
         object["inversa"] = details.InverseText;
         object["potenza"]["esponente"] = exponent;
-        object["potenza"]["cicli_disgiunti"] = PowerText(*product, exponent);
+        object["potenza"]["cicli_disgiunti"] = PowerText(details.Value, exponent);
         object["tipo_ciclico"] = details.CycleType;
         object["elementi_mossi"] = details.MovedCount;
         object["elementi_fissi"] = details.FixedPoints;
@@ -77,8 +77,9 @@ std::string Expected(const std::string& text, std::int64_t exponent)
         object["due_righe"]["sopra"] = details.TwoLineTop;
         object["due_righe"]["sotto"] = details.TwoLineBottom;
         object["inversioni"] = details.Inversions;
-        object["da_sinistra_a_destra"]["cicli_disgiunti"] = details.LeftToRightDisjointText;
+        object["da_sinistra_a_destra"]["cicli_disgiunti"] = details.LeftToRightText;
         object["da_sinistra_a_destra"]["ordine"] = details.LeftToRightOrder;
+        object["avvisi"] = details.Warnings;
     }
     return object.dump();
 }

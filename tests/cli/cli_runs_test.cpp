@@ -39,10 +39,10 @@ const std::string TranspositionAB = "Stato: Nessun errore\n"
 const std::string Json123 =
     R"j({"testo":"(1 2)(2 3)","stato":"Nessun errore","cicli_disgiunti":"(1 2 3) ","parita":"Pari","ordine":3,)j"
     R"j("passaggi":["1 1   1 2   >  1 2","2 3   3 3   >  2 3","3 2   2 1   >  3 1"],"forma_canonica":"(1 2 3)",)j"
-    R"j("inversa":"(1 3 2) ","potenza":{"esponente":2,"cicli_disgiunti":"(1 3 2) "},"tipo_ciclico":[3],)j"
+    R"j("inversa":"(1 3 2)","potenza":{"esponente":2,"cicli_disgiunti":"(1 3 2)"},"tipo_ciclico":[3],)j"
     R"j("elementi_mossi":3,"elementi_fissi":[],"trasposizioni":{"numero":2,"prodotto":"(1 3)(1 2)"},)j"
     R"j("due_righe":{"sopra":["1","2","3"],"sotto":["2","3","1"]},"inversioni":2,)j"
-    R"j("da_sinistra_a_destra":{"cicli_disgiunti":"(2 1 3) ","ordine":3}})j"
+    R"j("da_sinistra_a_destra":{"cicli_disgiunti":"(1 3 2)","ordine":3},"avvisi":[]})j"
     "\n";
 const std::string Usage = " (vedi --help)\n";
 
@@ -95,20 +95,20 @@ const TRunCase RunCases[] = {
      "  01 1   1 1   1 1   >  01 1\n"
      "  1 10   10 10   10 10   >  1 10\n"
      "  c c   c c   c c   >  c c\n"
-     "Forma canonica: (a b)(01 1 10)\n"
-     "Inversa: (a b) (10 1 01) (c) \n"
+     "Forma canonica: (01 1 10)(a b)\n"
+     "Inversa: (01 10 1)(a b)\n"
      "Esponente: -1\n"
-     "Potenza: (a b) (10 1 01) (c) \n"
+     "Potenza: (01 10 1)(a b)\n"
      "Tipo ciclico: [3, 2, 1]\n"
      "Elementi mossi: 5\n"
      "Elementi fissi: c\n"
-     "Trasposizioni: (a b)(10 1)(10 01)\n"
+     "Trasposizioni: (01 10)(01 1)(a b)\n"
      "Numero di trasposizioni: 3\n"
      "Notazione a due righe:\n"
-     "  a b c 01 1  10\n"
-     "  b a c 1  10 01\n"
+     "  01 1  10 a b c\n"
+     "  1  10 01 b a c\n"
      "Inversioni: 3\n"
-     "Da sinistra a destra: (01 1 10) (b a) (c) \n"
+     "Da sinistra a destra: (01 1 10)(a b)\n"
      "Ordine da sinistra a destra: 6\n",
      "",
      0},
@@ -130,11 +130,11 @@ const TRunCase RunCases[] = {
      {"--json", "--potenza=-9223372036854775808", "(x)"},
      "",
      R"j({"testo":"(x)","stato":"Nessun errore","cicli_disgiunti":"(x) ","parita":"Pari","ordine":1,)j"
-     R"j("passaggi":["x x   >  x x"],"forma_canonica":"()","inversa":"(x) ",)j"
-     R"j("potenza":{"esponente":-9223372036854775808,"cicli_disgiunti":"(x) "},"tipo_ciclico":[1],)j"
-     R"j("elementi_mossi":0,"elementi_fissi":["x"],"trasposizioni":{"numero":0,"prodotto":""},)j"
+     R"j("passaggi":["x x   >  x x"],"forma_canonica":"()","inversa":"()",)j"
+     R"j("potenza":{"esponente":-9223372036854775808,"cicli_disgiunti":"()"},"tipo_ciclico":[1],)j"
+     R"j("elementi_mossi":0,"elementi_fissi":["x"],"trasposizioni":{"numero":0,"prodotto":"()"},)j"
      R"j("due_righe":{"sopra":["x"],"sotto":["x"]},"inversioni":0,)j"
-     R"j("da_sinistra_a_destra":{"cicli_disgiunti":"(x) ","ordine":1}})j"
+     R"j("da_sinistra_a_destra":{"cicli_disgiunti":"()","ordine":1},"avvisi":[]})j"
      "\n",
      "",
      0},
@@ -200,6 +200,81 @@ const TRunCase RunCases[] = {
      "",
      "",
      "ciclomastro-cli: --json non vuole un valore (o solo true o false), non \"maybe\"" + Usage,
+     2},
+    {"degree: a permutation of 1..n",
+     {"--json", "--grado", "5", "(1 4)(2 5)"},
+     "",
+     R"j({"testo":"(1 4)(2 5)","stato":"Nessun errore","grado":5,"cicli_disgiunti":"(1 4) (5 2) ",)j"
+     R"j("parita":"Pari","ordine":2,"passaggi":["1 1   1 4   >  1 4","4 4   4 1   >  4 1","5 2   2 2   >  5 2",)j"
+     R"j("2 5   5 5   >  2 5"],"forma_canonica":"(1 4)(2 5)","inversa":"(1 4)(2 5)",)j"
+     R"j("potenza":{"esponente":2,"cicli_disgiunti":"()"},"tipo_ciclico":[2,2,1],"elementi_mossi":4,)j"
+     R"j("elementi_fissi":["3"],"trasposizioni":{"numero":2,"prodotto":"(1 4)(2 5)"},)j"
+     R"j("due_righe":{"sopra":["1","2","3","4","5"],"sotto":["4","5","3","1","2"]},"inversioni":8,)j"
+     R"j("da_sinistra_a_destra":{"cicli_disgiunti":"(1 4)(2 5)","ordine":2},"avvisi":[]})j"
+     "\n",
+     "",
+     0},
+    {"degree that does not fit: a warning, and the text's elements",
+     {"--grado", "2", "(1 3)"},
+     "",
+     "Stato: Nessun errore\nPermutazione in cicli disgiunti: (1 3) \nParità: Dispari\nOrdine: 2\nPassaggi:\n"
+     "  1 3   >  1 3\n  3 1   >  3 1\n",
+     "Avviso: Grado 2 non applicato: «3» non è un intero da 1 a 2 (cifre, senza segno e senza zeri davanti); "
+     "i dettagli riguardano i soli elementi del testo\n",
+     0},
+    {"degree of a refused text: no warning",
+     {"--json", "--grado", "0", "(1"},
+     "",
+     "{\"testo\":\"(1\",\"stato\":\"Manca una parentesi chiusa\",\"grado\":0}\n",
+     "",
+     1},
+    {"an element with commas: the same results, and a warning",
+     {"(1,2,3)(3,4)"},
+     "",
+     "Stato: Nessun errore\nPermutazione in cicli disgiunti: (1,2,3) (3,4) \nParità: Pari\nOrdine: "
+     "1\nPassaggi:\n"
+     "  1,2,3 1,2,3   1,2,3 1,2,3   >  1,2,3 1,2,3\n  3,4 3,4   3,4 3,4   >  3,4 3,4\n",
+     "Avviso: «1,2,3» è un solo elemento: separa gli elementi con spazi\n"
+     "Avviso: «3,4» è un solo elemento: separa gli elementi con spazi\n",
+     0},
+    {"spaces from a PDF are blanks, and the text shows as analysed",
+     {"--json"},
+     "(1\xc2\xa0"
+     "2\xe2\x80\x89 3)(3\xe3\x80\x80"
+     "4\xef\xbb\xbf)\n",
+     R"j({"testo":"(1 2  3)(3 4)","stato":"Nessun errore","cicli_disgiunti":"(1 2 3 4) ","parita":"Dispari",)j"
+     R"j("ordine":4,"passaggi":["1 1   1 2   >  1 2","2 2   2 3   >  2 3","3 4   4 4   >  3 4",)j"
+     R"j("4 3   3 1   >  4 1"],"forma_canonica":"(1 2 3 4)","inversa":"(1 4 3 2)",)j"
+     R"j("potenza":{"esponente":2,"cicli_disgiunti":"(1 3)(2 4)"},"tipo_ciclico":[4],"elementi_mossi":4,)j"
+     R"j("elementi_fissi":[],"trasposizioni":{"numero":3,"prodotto":"(1 4)(1 3)(1 2)"},)j"
+     R"j("due_righe":{"sopra":["1","2","3","4"],"sotto":["2","3","4","1"]},"inversioni":3,)j"
+     R"j("da_sinistra_a_destra":{"cicli_disgiunti":"(1 2 4 3)","ordine":4},"avvisi":[]})j"
+     "\n",
+     "",
+     0},
+    {"degree above 256",
+     {"--grado", "257", "(1 2)"},
+     "",
+     "",
+     "ciclomastro-cli: --grado vuole un intero da 0 a 256, non \"257\"" + Usage,
+     2},
+    {"negative degree",
+     {"--grado=-1", "(1 2)"},
+     "",
+     "",
+     "ciclomastro-cli: --grado vuole un intero da 0 a 256, non \"-1\"" + Usage,
+     2},
+    {"degree not a number",
+     {"--grado", "cinque"},
+     "",
+     "",
+     "ciclomastro-cli: --grado vuole un intero da 0 a 256, non \"cinque\"" + Usage,
+     2},
+    {"degree missing",
+     {"(1 2)", "--grado"},
+     "",
+     "",
+     "ciclomastro-cli: manca il valore di --grado (un intero da 0 a 256)" + Usage,
      2},
     {"empty exponent",
      {"--potenza="},

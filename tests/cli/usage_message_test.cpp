@@ -20,6 +20,10 @@ TEST(UsageMessageTest, EveryKindOfErrorIsSaidInItalian)
     } cases[] = {
         {"value missing", [] { throw CLI::ArgumentMismatch::TypedAtLeast("--potenza", 1, "K"); },
          "manca il valore di --potenza (un intero)"},
+        {"degree missing", [] { throw CLI::ArgumentMismatch::TypedAtLeast("--grado", 1, "N"); },
+         "manca il valore di --grado (un intero da 0 a 256)"},
+        {"value of no option missing", [] { throw CLI::ArgumentMismatch::AtLeast("TESTO", 1, 0); },
+         "manca il valore di un'opzione"},
         {"flag given a value",
          [] { throw CLI::ConversionError("--json", std::vector<std::string>{"maybe"}); },
          "--json non vuole un valore (o solo true o false), non \"maybe\""},

@@ -256,39 +256,52 @@ std::pair<std::int64_t, std::int64_t> ExponentsOf(const std::string& input)
     return {static_cast<std::int64_t>(a) / 2, static_cast<std::int64_t>(b) / 2};
 }
 
+// The permutation a text in the textbooks' form stands for, on the
+// elements of on: those it does not name are fixed.
+TElementMap MapOn(const std::string& text, const TElementMap& on)
+{
+    TElementMap map;
+    for (const auto& entry : on)
+        map[entry.first] = entry.first;
+    for (const auto& [x, image] : MapOf(text))
+        map[x] = image;
+    return map;
+}
+
 void CheckDetails(const std::string& input, const std::string& shownDisjoint, const TProduct& product)
 {
     const TPermutationDetails details = ComputeDetails(product);
     Require(details.DisjointText == shownDisjoint, "the details' disjoint text differs from the shown one");
     const TElementMap p = MapOf(shownDisjoint);
     const TElementMap moved = Moved(p);
+    Require(MapOn(details.CanonicalText, p) == p, "the canonical form differs from p");
 
-    Require(IsIdentity(Composed(p, MapOf(details.InverseText))), "p times its inverse is not the identity");
-    Require(PowerText(product, -1) == details.InverseText, "p^-1 differs from the inverse");
-    Require(PowerText(product, 1) == shownDisjoint, "p^1 differs from p");
-    Require(IsIdentity(MapOf(PowerText(product, product.Order))), "p to its order is not the identity");
+    Require(IsIdentity(Composed(p, MapOn(details.InverseText, p))),
+            "p times its inverse is not the identity");
+    const auto power = [&](std::int64_t exponent) { return PowerText(details.Value, exponent); };
+    Require(power(-1) == details.InverseText, "p^-1 differs from the inverse");
+    Require(power(1) == details.CanonicalText, "p^1 differs from p");
+    Require(power(product.Order) == "()", "p to its order is not the identity");
     const auto [a, b] = ExponentsOf(input);
-    Require(Composed(MapOf(PowerText(product, a)), MapOf(PowerText(product, b))) ==
-                MapOf(PowerText(product, a + b)),
+    Require(Composed(MapOn(power(a), p), MapOn(power(b), p)) == MapOn(power(a + b), p),
             "p^a p^b differs from p^(a+b)");
     constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
-    Require(Composed(MapOf(PowerText(product, Min)), p) == MapOf(PowerText(product, Min + 1)),
-            "p^min p differs from p^(min+1)");
+    Require(Composed(MapOn(power(Min), p), p) == MapOn(power(Min + 1), p), "p^min p differs from p^(min+1)");
 
     ResultCapture transpositions(details.TranspositionsText);
     Require(RunAnalysis(transpositions).has_value(), "the transpositions are refused",
             details.TranspositionsText);
     Require(MapOf(transpositions.DisjointText) == moved,
             "the transpositions do not give p on the moved elements", details.TranspositionsText);
-    Require(CyclesIn(details.TranspositionsText).size() ==
+    Require((details.TranspositionsText == "()" ? 0 : CyclesIn(details.TranspositionsText).size()) ==
                 static_cast<std::size_t>(details.TranspositionCount),
             "wrong number of transpositions");
 
     Require((details.Inversions % 2 == 0) == product.EvenParity,
             "the inversions' parity differs from the parity");
-    Require(MapOf(details.LeftToRightDisjointText) == ComposeLeftToRight(product.Source, p),
+    Require(MapOn(details.LeftToRightText, p) == ComposeLeftToRight(product.Source, p),
             "the left-to-right reading differs from the groups composed left to right",
-            details.LeftToRightDisjointText);
+            details.LeftToRightText);
 
     Require(std::accumulate(details.CycleType.begin(), details.CycleType.end(), std::size_t{0}) == p.size(),
             "the cycle type does not sum to the number of elements");
@@ -356,7 +369,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Counting = true;
     if (const std::optional<TProduct> again = RunAnalysis(silent)) {
         const TPermutationDetails details = ComputeDetails(*again);
-        const std::string power = PowerText(*again, 2);
+        const std::string power = PowerText(details.Value, 2);
     }
     Counting = false;
     Require(LiveBlocks == 0, "heap memory of the run is still allocated");

@@ -6,8 +6,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QtTest>
 
 #include <functional>
@@ -49,7 +51,9 @@ private:
     static QStringList Captions()
     {
         return {"Stato",
+                "Avviso",
                 "Permutazione",
+                "Grado n",
                 "Forma canonica",
                 "Inversa",
                 "Esponente",
@@ -289,7 +293,7 @@ private slots:
         menu->close();
 
         QVERIFY(OpenDetails());
-        menu = ContextMenu(Details()->Field("Inversa"));
+        menu = ContextMenu(qobject_cast<QPlainTextEdit*>(Details()->Field("Inversa"))->viewport());
         QVERIFY(menu != nullptr);
         QVERIFY2(Captions(*menu).contains("Copia"), qPrintable(Captions(*menu).join(", ")));
         menu->close();
@@ -434,30 +438,37 @@ private slots:
     void startsWithTheEmptyProduct()
     {
         QVERIFY(OpenDetails());
-        QCOMPARE(Shown(), "Nessun errore ;  ; () ;  ; 2 ;  ; [] ; 0 ;  ;  ; 0 ;  ; 0 ;  ; 1 ; []");
+        QCOMPARE(Shown(),
+                 "Nessun errore ;  ;  ; 0 ; () ; () ; 2 ; () ; [] ; 0 ;  ; () ; 0 ;  ; 0 ; () ; 1 ; []");
     }
 
     void followsTyping_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("right to left")
-            << "(1 2)(2 3)"
-            << "Nessun errore ; (1 2 3)  ; (1 2 3) ; (1 3 2)  ; 2 ; (1 3 2)  ; [3] ; 3 ;  ; (1 3)(1 2) ; 2 ; "
-               "1 2 3\n2 3 1 ; 2 ; (2 1 3)  ; 3 ; [1 2 3]";
+        QTest::newRow("right to left") << "(1 2)(2 3)"
+                                       << "Nessun errore ;  ; (1 2 3)  ; 0 ; (1 2 3) ; (1 3 2) ; 2 ; (1 3 2) "
+                                          "; [3] ; 3 ;  ; (1 3)(1 2) ; 2 ; "
+                                          "1 2 3\n2 3 1 ; 2 ; (1 3 2) ; 3 ; [1 2 3]";
         QTest::newRow("fixed point and words")
             << "(a b c d)(x)"
-            << "Nessun errore ; (a b c d) (x)  ; (a b c d) ; (a d c b) (x)  ; 2 ; (a c) (b d) (x)  ; [4, 1] "
-               "; 4 ; "
-               "x ; (a d)(a c)(a b) ; 3 ; a b c d x\nb c d a x ; 3 ; (x) (d a b c)  ; 4 ; [a b c d|x]";
-        QTest::newRow("01 beside 1") << "(1 01)(2 1)"
-                                     << "Nessun errore ; (1 2 01)  ; (01 1 2) ; (1 01 2)  ; 2 ; (1 01 2)  ; "
-                                        "[3] ; 3 ;  ; (1 01)(1 2) ; 2 ; "
-                                        "01 1 2\n1  2 01 ; 2 ; (2 1 01)  ; 3 ; [1 2 01]";
+            << "Nessun errore ;  ; (a b c d) (x)  ; 0 ; (a b c d) ; (a d c b) ; 2 ; (a c)(b d) ; [4, 1] ; 4 "
+               "; x ; "
+               "(a d)(a c)(a b) ; 3 ; a b c d x\nb c d a x ; 3 ; (a b c d) ; 4 ; [a b c d|x]";
+        QTest::newRow("01 beside 1")
+            << "(1 01)(2 1)"
+            << "Nessun errore ;  ; (1 2 01)  ; 0 ; (01 1 2) ; (01 2 1) ; 2 ; (01 2 1) ; "
+               "[3] ; 3 ;  ; (01 2)(01 1) ; 2 ; "
+               "01 1 2\n1  2 01 ; 2 ; (01 2 1) ; 3 ; [1 2 01]";
         QTest::newRow("non-ASCII")
             << "(α β)(β γ)"
-            << "Nessun errore ; (α β γ)  ; (α β γ) ; (α γ β)  ; 2 ; (α γ β)  ; [3] ; 3 ;  ; "
-               "(α γ)(α β) ; 2 ; α β γ\nβ γ α ; 2 ; (β α γ)  ; 3 ; [α β γ]";
+            << "Nessun errore ;  ; (α β γ)  ; 0 ; (α β γ) ; (α γ β) ; 2 ; (α γ β) ; [3] ; 3 ;  ; "
+               "(α γ)(α β) ; 2 ; α β γ\nβ γ α ; 2 ; (α γ β) ; 3 ; [α β γ]";
+        QTest::newRow("words in natural order")
+            << "(c b a)(e d)"
+            << "Nessun errore ;  ; (c b a) (d e)  ; 0 ; (a c b)(d e) ; (a b c)(d e) ; 2 ; (a b c) ; [3, 2] ; "
+               "5 ;  ; "
+               "(a b)(a c)(d e) ; 3 ; a b c d e\nc a b e d ; 3 ; (a c b)(d e) ; 6 ; [c b a|d e]";
     }
 
     // Open while the user types: every accepted keystroke shows its product.
@@ -504,21 +515,22 @@ private slots:
         QCOMPARE(Shown().section(" ; ", 1), accepted.section(" ; ", 1));
         QTest::keyClick(Form1->EditPermutazione, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(Form1->EditPermutazione, Qt::Key_Delete);
-        QCOMPARE(Shown(), "Nessun errore ;  ; () ;  ; 2 ;  ; [] ; 0 ;  ;  ; 0 ;  ; 0 ;  ; 1 ; []");
+        QCOMPARE(Shown(),
+                 "Nessun errore ;  ;  ; 0 ; () ; () ; 2 ; () ; [] ; 0 ;  ; () ; 0 ;  ; 0 ; () ; 1 ; []");
     }
 
     void theExponentChangesThePowerOnly_data()
     {
         QTest::addColumn<int>("exponent");
         QTest::addColumn<QString>("power");
-        QTest::newRow("0") << 0 << "(1) (2) (3) (4) (5) (6) (x) ";
-        QTest::newRow("1") << 1 << "(1 2 3 4 5 6) (x) ";
-        QTest::newRow("-1") << -1 << "(1 6 5 4 3 2) (x) ";
-        QTest::newRow("3") << 3 << "(1 4) (2 5) (3 6) (x) ";
-        QTest::newRow("the order") << 6 << "(1) (2) (3) (4) (5) (6) (x) ";
-        QTest::newRow("largest") << 999999999 << "(1 4) (2 5) (3 6) (x) ";
-        QTest::newRow("least") << -999999999 << "(1 4) (2 5) (3 6) (x) ";
-        QTest::newRow("-4") << -4 << "(1 3 5) (2 4 6) (x) ";
+        QTest::newRow("0") << 0 << "()";
+        QTest::newRow("1") << 1 << "(1 2 3 4 5 6)";
+        QTest::newRow("-1") << -1 << "(1 6 5 4 3 2)";
+        QTest::newRow("3") << 3 << "(1 4)(2 5)(3 6)";
+        QTest::newRow("the order") << 6 << "()";
+        QTest::newRow("largest") << 999999999 << "(1 4)(2 5)(3 6)";
+        QTest::newRow("least") << -999999999 << "(1 4)(2 5)(3 6)";
+        QTest::newRow("-4") << -4 << "(1 3 5)(2 4 6)";
     }
 
     void theExponentChangesThePowerOnly()
@@ -531,7 +543,7 @@ private slots:
         QCOMPARE(spin->maximum(), 999999999);
         QCOMPARE(spin->value(), 2);
         TypeIntoInput("(1 2 3 4 5 6)(x)");
-        QCOMPARE(FieldText("Potenza"), "(1 3 5) (2 4 6) (x) ");
+        QCOMPARE(FieldText("Potenza"), "(1 3 5)(2 4 6)");
         const QString before = Shown();
         const QString mainWindow = MainWindowShows();
 
@@ -575,11 +587,96 @@ private slots:
             else if (auto* memo = qobject_cast<QPlainTextEdit*>(field))
                 QVERIFY2(memo->isReadOnly(), qPrintable(label->text()));
             else
-                QCOMPARE(label->text(), "Esponente");
+                QVERIFY2(label->text() == "Esponente" || label->text() == "Grado n",
+                         qPrintable(label->text()));
         }
         QCOMPARE(captions, Captions());
         QCOMPARE(Details()->Diagram()->accessibleName(), "Diagramma dei cicli");
         QVERIFY(!Details()->Diagram()->toolTip().isEmpty());
+    }
+
+    // With a degree the details are those of a permutation of 1..n; an
+    // element that is not such an integer keeps them to the text's
+    // elements, and the warning says why.
+    void theDegreeMakesAPermutationOfOneToN()
+    {
+        QVERIFY(OpenDetails());
+        TypeIntoInput("(1 4)(2 5)");
+        QCOMPARE(FieldText("Inversioni"), "4");
+        QSpinBox* degree = Details()->Degree();
+        QCOMPARE(degree->minimum(), 0);
+        QCOMPARE(degree->maximum(), 256);
+        QCOMPARE(degree->text(), "solo gli elementi del testo");
+        const QString mainWindow = MainWindowShows();
+        degree->setValue(5);
+        QCOMPARE(FieldText("Inversioni"), "8");
+        QCOMPARE(FieldText("Elementi fissi"), "3");
+        QCOMPARE(FieldText("Tipo ciclico"), "[2, 2, 1]");
+        QCOMPARE(FieldText("Permutazione"), "(1 4) (5 2) ");
+        QVERIFY(!Details()->Field("Avviso")->isVisible());
+        QCOMPARE(MainWindowShows(), mainWindow);
+
+        TypeIntoInput("(6 1)");
+        QVERIFY(Details()->Field("Avviso")->isVisible());
+        QVERIFY2(FieldText("Avviso").startsWith("Grado 5 non applicato: «6»"),
+                 qPrintable(FieldText("Avviso")));
+        QCOMPARE(FieldText("Elementi fissi"), "");
+        degree->setValue(0);
+        QVERIFY(!Details()->Field("Avviso")->isVisible());
+    }
+
+    void elementsWithCommasAreWarnedOf()
+    {
+        QVERIFY(OpenDetails());
+        TypeIntoInput("(1,2,3)(3,4)");
+        QCOMPARE(Form1->EditPermutazioneCicliDisgiunti->text(), "(1,2,3) (3,4) ");
+        QVERIFY(Details()->Field("Avviso")->isVisible());
+        QCOMPARE(FieldText("Avviso"), "«1,2,3» è un solo elemento: separa gli elementi con spazi\n"
+                                      "«3,4» è un solo elemento: separa gli elementi con spazi");
+        Form1->EditPermutazione->clear();
+        TypeIntoInput("(1 2 3)");
+        QVERIFY(!Details()->Field("Avviso")->isVisible());
+    }
+
+    // The longest texts are shown whole: they wrap and their fields grow.
+    void longTextsAreShownWhole()
+    {
+        QVERIFY(OpenDetails());
+        QString text = "(";
+        for (int i = 0; i < 30; ++i)
+            text += (i > 0 ? " " : "") + QString("elemento%1").arg(i, 2, 10, QChar('0'));
+        TypeIntoInput(text + ")");
+        for (const char* caption :
+             {"Permutazione", "Forma canonica", "Inversa", "Trasposizioni", "Da sinistra a destra"}) {
+            auto* field = qobject_cast<QPlainTextEdit*>(Details()->Field(caption));
+            QVERIFY2(field != nullptr, caption);
+            QVERIFY2(field->toPlainText().contains("elemento29"), caption);
+            // The text's end lies inside the field, the field starting at
+            // its first line.
+            QTextCursor end(field->document());
+            end.movePosition(QTextCursor::End);
+            QVERIFY2(field->cursorRect(end).bottom() <= field->viewport()->height(), caption);
+            QVERIFY2(field->cursorRect(end).top() > field->fontMetrics().height(), caption);
+            QCOMPARE(field->verticalScrollBar()->maximum(), 0);
+        }
+    }
+
+    // After a refused text the fields that show the last accepted product
+    // look disabled, until the next accepted one.
+    void aRefusedTextDimsTheDetails()
+    {
+        QVERIFY(OpenDetails());
+        TypeIntoInput("(1 2)");
+        QVERIFY(Details()->Field("Forma canonica")->isEnabled());
+        TypeIntoInput("(");
+        for (const QString& caption : Captions()) {
+            const bool changeable = caption == "Stato" || caption == "Esponente" || caption == "Grado n";
+            QCOMPARE(Details()->Field(caption)->isEnabled(), changeable || caption == "Avviso");
+        }
+        QVERIFY(!Details()->Diagram()->isEnabled());
+        TypeIntoInput(")");
+        QVERIFY(Details()->Field("Forma canonica")->isEnabled());
+        QVERIFY(Details()->Diagram()->isEnabled());
     }
 
     void theTwoLineNotationIsMonospace()
@@ -589,7 +686,7 @@ private slots:
     }
 
 private:
-    static QString PowerOfTransposition(int exponent) { return exponent % 2 == 0 ? "(1) (2) " : "(1 2) "; }
+    static QString PowerOfTransposition(int exponent) { return exponent % 2 == 0 ? "()" : "(1 2)"; }
 };
 
 QTEST_MAIN(DetailsWindowTest)

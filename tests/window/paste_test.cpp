@@ -13,7 +13,7 @@
 enum class TWay { Keys, ShiftInsert, ContextMenu, MiddleButton, Drop };
 Q_DECLARE_METATYPE(TWay)
 
-// Pasted line breaks and no-break spaces arrive in the input field as
+// Pasted line breaks and Unicode spaces arrive in the input field as
 // blanks, whichever way the text is pasted; typed text arrives as it is.
 class PasteTest : public QObject {
     Q_OBJECT
@@ -95,8 +95,9 @@ private slots:
             QTest::addRow("%s: line breaks", way.name) << way.way << "(a b)\r\n(b\nc)\r"
                                                        << "(a b)  (b c) "
                                                        << "(a b c) ";
-            QTest::addRow("%s: other spaces kept", way.name)
-                << way.way << QString("(x\u2007y z)") << QString("(x\u2007y z)") << QString("(x\u2007y z) ");
+            QTest::addRow("%s: other spaces blanks, zero-width ones gone", way.name)
+                << way.way << QString("(x\u2007y\u3000z\u200bw\ufeff)(\u00adv)")
+                << QString("(x y zw)(\u00adv)") << QString("(x y zw) (\u00adv) ");
         }
     }
 
