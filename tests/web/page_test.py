@@ -32,9 +32,9 @@ DETAIL_FIELDS = ["forma_canonica", "inversa", "esponente", "potenza", "tipo_cicl
                  "da_sinistra_a_destra", "ordine_da_sinistra_a_destra"]
 START_UP = {"EditStato": "Nessun errore", "EditPermutazioneCicliDisgiunti": "", "EditParita": "Pari",
             "EditOrdine": "1", "MemoPassaggi": ""}
-EMPTY_DETAILS = {"forma_canonica": "()", "inversa": "", "esponente": "2", "potenza": "", "tipo_ciclico": "[]",
-                 "elementi_mossi": "0", "elementi_fissi": "", "trasposizioni": "", "numero_trasposizioni": "0",
-                 "due_righe": "", "inversioni": "0", "da_sinistra_a_destra": "", "ordine_da_sinistra_a_destra": "1"}
+EMPTY_DETAILS = {"forma_canonica": "()", "inversa": "()", "esponente": "2", "potenza": "()", "tipo_ciclico": "[]",
+                 "elementi_mossi": "0", "elementi_fissi": "", "trasposizioni": "()", "numero_trasposizioni": "0",
+                 "due_righe": "", "inversioni": "0", "da_sinistra_a_destra": "()", "ordine_da_sinistra_a_destra": "1"}
 
 
 def shown(driver, ids):
@@ -176,14 +176,14 @@ class PageTest(unittest.TestCase):
 
     def test_the_details_follow_typing(self):
         cases = [
-            ("(1 2)(2 3)", ["(1 2 3)", "(1 3 2) ", "2", "(1 3 2) ", "[3]", "3", "", "(1 3)(1 2)", "2",
-                            "1 2 3\n2 3 1", "2", "(2 1 3) ", "3"]),
-            ("(a b c d)(x)", ["(a b c d)", "(a d c b) (x) ", "2", "(a c) (b d) (x) ", "[4, 1]", "4", "x",
-                              "(a d)(a c)(a b)", "3", "a b c d x\nb c d a x", "3", "(x) (d a b c) ", "4"]),
-            ("(1 01)(2 1)", ["(01 1 2)", "(1 01 2) ", "2", "(1 01 2) ", "[3]", "3", "", "(1 01)(1 2)", "2",
-                             "01 1 2\n1  2 01", "2", "(2 1 01) ", "3"]),
-            ("(α β)(β γ)", ["(α β γ)", "(α γ β) ", "2", "(α γ β) ", "[3]", "3", "", "(α γ)(α β)", "2",
-                            "α β γ\nβ γ α", "2", "(β α γ) ", "3"]),
+            ("(1 2)(2 3)", ["(1 2 3)", "(1 3 2)", "2", "(1 3 2)", "[3]", "3", "", "(1 3)(1 2)", "2",
+                            "1 2 3\n2 3 1", "2", "(1 3 2)", "3"]),
+            ("(a b c d)(x)", ["(a b c d)", "(a d c b)", "2", "(a c)(b d)", "[4, 1]", "4", "x",
+                              "(a d)(a c)(a b)", "3", "a b c d x\nb c d a x", "3", "(a b c d)", "4"]),
+            ("(1 01)(2 1)", ["(01 1 2)", "(01 2 1)", "2", "(01 2 1)", "[3]", "3", "", "(01 2)(01 1)", "2",
+                             "01 1 2\n1  2 01", "2", "(01 2 1)", "3"]),
+            ("(α β)(β γ)", ["(α β γ)", "(α γ β)", "2", "(α γ β)", "[3]", "3", "", "(α γ)(α β)", "2",
+                            "α β γ\nβ γ α", "2", "(α γ β)", "3"]),
         ]
         for typed, details in cases:
             with self.subTest(typed=typed):
@@ -211,12 +211,12 @@ class PageTest(unittest.TestCase):
         field = self.driver.find_element(By.ID, "esponente")
         self.assertEqual((field.get_attribute("min"), field.get_attribute("max")), ("-999999999", "999999999"))
         self.type("(1 2 3 4 5 6)(x)")
-        self.assertEqual(shown(self.driver, ["potenza"])["potenza"], "(1 3 5) (2 4 6) (x) ")
+        self.assertEqual(shown(self.driver, ["potenza"])["potenza"], "(1 3 5)(2 4 6)")
         before = {**self.main(), **shown(self.driver, DETAIL_FIELDS)}
-        cases = [("0", "(1) (2) (3) (4) (5) (6) (x) "), ("1", "(1 2 3 4 5 6) (x) "), ("-1", "(1 6 5 4 3 2) (x) "),
-                 ("3", "(1 4) (2 5) (3 6) (x) "), ("6", "(1) (2) (3) (4) (5) (6) (x) "),
-                 ("999999999", "(1 4) (2 5) (3 6) (x) "), ("-999999999", "(1 4) (2 5) (3 6) (x) "),
-                 ("-4", "(1 3 5) (2 4 6) (x) ")]
+        cases = [("0", "()"), ("1", "(1 2 3 4 5 6)"), ("-1", "(1 6 5 4 3 2)"),
+                 ("3", "(1 4)(2 5)(3 6)"), ("6", "()"),
+                 ("999999999", "(1 4)(2 5)(3 6)"), ("-999999999", "(1 4)(2 5)(3 6)"),
+                 ("-4", "(1 3 5)(2 4 6)")]
         for exponent, power in cases:
             with self.subTest(exponent=exponent):
                 self.set_exponent(exponent)
@@ -226,7 +226,7 @@ class PageTest(unittest.TestCase):
         # The power follows the next product with the exponent chosen.
         self.clear_input()
         self.type("(1 2 3 4 5)")
-        self.assertEqual(shown(self.driver, ["potenza"])["potenza"], "(1 2 3 4 5) ")
+        self.assertEqual(shown(self.driver, ["potenza"])["potenza"], "(1 2 3 4 5)")
 
     def test_an_exponent_out_of_range_gets_a_message_and_changes_nothing(self):
         self.type("(1 2 3 4 5 6)(x)")
