@@ -1,0 +1,160 @@
+// A whole bench: rows that name each other, the bench's points, what each
+// value shows, and each refusal kept to its own entry.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "workbench/bench.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+TBench RowsBench(std::vector<TBenchRow> rows)
+{
+    TBench bench;
+    bench.Rows = std::move(rows);
+    return bench;
+}
+
+// Each row's canonical form, or "errore <field> <position>: <message>".
+std::vector<std::string> RowTexts(const TBenchResults& results)
+{
+    std::vector<std::string> texts;
+    for (const TRowResult& row : results.Rows) {
+        EXPECT_NE(row.Value.has_value(), row.Error.has_value());
+        if (row.Value)
+            texts.push_back(row.Value->CanonicalText);
+        else
+            texts.push_back(std::string("errore ") +
+                            (row.Error->Field == TBenchField::Name ? "nome " : "def ") +
+                            std::to_string(row.Error->Position) + ": " + row.Error->Message);
+    }
+    return texts;
+}
+
+TEST(BenchTest, RowsNameEachOtherInAnyOrder)
+{
+    const TBenchResults results = EvaluateBench(RowsBench({
+        {"c", "a^-1 b a"},
+        {"a", "(1 2 5 4)"},
+        {"b", "(1 2 3)(4 5)"},
+        {"d", "[a, b] id c^0"},
+    }));
+    EXPECT_EQ(RowTexts(results),
+              (std::vector<std::string>{"(1 3 4)(2 5)", "(1 2 5 4)", "(1 2 3)(4 5)", "(1 5 3 4 2)"}));
+    EXPECT_FALSE(results.AnyError());
+}
+
+TEST(BenchTest, RefusesEachWrongRowWithItsOwnMessage)
+{
+    const TBenchResults results = EvaluateBench(RowsBench({
+        {"a", "(1 2)"},
+        {"a", "(3 4)"},  // the name taken: the first row keeps it
+        {"b", "a z"},    // no row is z
+        {"c", "(1 2"},   // does not parse
+        {"d", "c a"},    // names a refused row
+        {"e", "a f"},    // e -> f -> g -> e
+        {"f", "g^2"},
+        {"g", "(5 6) e"},
+        {"h", "h"},       // itself
+        {"i", "e a"},     // depends on the circle
+        {"2x", "(1 2)"},  // no name
+        {"id", "(1 2)"},
+        {"j", ""},
+    }));
+    EXPECT_EQ(RowTexts(results), (std::vector<std::string>{
+                                     "(1 2)",
+                                     "errore nome 0: Il nome a è già della permutazione 1",
+                                     "errore def 2: Nessuna permutazione si chiama z",
+                                     "errore def 0: Manca la parentesi tonda che chiude il ciclo",
+                                     "errore def 0: La permutazione c ha un errore",
+                                     "errore def 2: La definizione dipende da se stessa: e → f → g → e",
+                                     "errore def 0: La definizione dipende da se stessa: f → g → e → f",
+                                     "errore def 6: La definizione dipende da se stessa: g → e → f → g",
+                                     "errore def 0: La definizione dipende da se stessa: h → h",
+                                     "errore def 0: La permutazione e ha un errore",
+                                     "errore nome 0: Un nome comincia con una lettera dell'alfabeto inglese",
+                                     "errore nome 0: Il nome id è l'identità: scegline un altro",
+                                     "errore def 0: Espressione vuota",
+                                 }));
+    EXPECT_TRUE(results.AnyError());
+}
+
+TEST(BenchTest, AtMost64Rows)
+{
+    std::vector<TBenchRow> rows;
+    for (int row = 0; row < 65; ++row)
+        rows.push_back({"r" + std::to_string(row), "(1 2)"});
+    const TBenchResults results = EvaluateBench(RowsBench(rows));
+    EXPECT_TRUE(results.Rows[63].Value);
+    ASSERT_TRUE(results.Rows[64].Error);
+    EXPECT_EQ(results.Rows[64].Error->Message, "Il banco ha al massimo 64 permutazioni");
+}
+
+TEST(BenchTest, ValuesAreOnEveryPointOfTheBench)
+{
+    TBench bench;
+    bench.Rows = {{"a", "(1 2 3)"}};
+    bench.Expressions = {"a", "(b c)(10 2)", "a (1 2)"};
+    bench.Degree = 6;
+    const TBenchResults results = EvaluateBench(bench);
+    EXPECT_EQ(results.Points->Names(),
+              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "10", "b", "c"}));
+    const TBenchValue& a = *results.Expressions[0].Value;
+    EXPECT_EQ(a.CanonicalText, "(1 2 3)");
+    EXPECT_EQ(a.CycleTypeText, "[3, 1, 1, 1, 1, 1, 1]");
+    EXPECT_EQ(a.Order, 3u);
+    EXPECT_EQ(a.Parity, "Pari");
+    EXPECT_EQ(a.Value.Points(), results.Points);
+    const TBenchValue& two = *results.Expressions[1].Value;
+    EXPECT_EQ(two.CanonicalText, "(2 10)(b c)");
+    EXPECT_EQ(two.CycleTypeText, "[2, 2, 1, 1, 1, 1, 1]");
+    EXPECT_EQ(two.Order, 2u);
+    EXPECT_EQ(two.Parity, "Pari");
+    const TBenchValue& odd = *results.Expressions[2].Value;
+    EXPECT_EQ(odd.CanonicalText, "(1 3)");
+    EXPECT_EQ(odd.Parity, "Dispari");
+}
+
+TEST(BenchTest, AnEntryPastThe256thPointIsRefusedAlone)
+{
+    std::string cycle = "(";
+    for (int point = 1; point <= 200; ++point)
+        cycle += std::to_string(point) + " ";
+    cycle += ")";
+    std::string more = "(";
+    for (int point = 190; point <= 270; ++point)
+        more += std::to_string(point) + " ";
+    more += ")";
+    TBench bench;
+    bench.Expressions = {cycle, more, "(1 2)"};
+    bench.Degree = 50;
+    const TBenchResults results = EvaluateBench(bench);
+    EXPECT_TRUE(results.Expressions[0].Value);
+    ASSERT_TRUE(results.Expressions[1].Error);
+    EXPECT_EQ(results.Expressions[1].Error->Message, "Troppi elementi nel banco: al massimo 256");
+    EXPECT_EQ(results.Expressions[1].Error->Position, more.find("257"));
+    EXPECT_EQ(results.Expressions[1].Error->Field, TBenchField::Expression);
+    EXPECT_EQ(results.Expressions[2].Value->CycleTypeText.substr(0, 7), "[2, 1, ");
+    EXPECT_EQ(results.Points->Size(), 200u);
+}
+
+TEST(BenchTest, ExpressionsOverManyRowsStayCheap)
+{
+    // 64 rows, each the product of the previous one with itself: a chain
+    // 64 deep, evaluated once each.
+    std::vector<TBenchRow> rows{{"r0", "(1 2 3 4 5 6 7)"}};
+    for (int row = 1; row < 64; ++row)
+        rows.push_back({"r" + std::to_string(row), "r" + std::to_string(row - 1) + "^2"});
+    TBench bench = RowsBench(rows);
+    bench.Expressions = {"r63"};
+    const TBenchResults results = EvaluateBench(bench);
+    // 2^63 = 1 mod 7... 2^3 = 1 mod 7, so 2^63 = (2^3)^21 = 1.
+    EXPECT_EQ(results.Expressions[0].Value->CanonicalText, "(1 2 3 4 5 6 7)");
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// The bench's notation: what each construct means, and each refusal with
+// where it lies.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "workbench/bench.h"
+#include "workbench/notation.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+// The canonical form of text evaluated alone in a bench, or its error.
+std::string ValueOf(const std::string& text, Permutation::Reading reading = Permutation::Reading::RightToLeft)
+{
+    TBench bench;
+    bench.Reading = reading;
+    bench.Expressions = {text};
+    const TExpressionResult result = EvaluateBench(bench).Expressions.at(0);
+    return result.Value ? result.Value->CanonicalText : "errore: " + result.Error->Message;
+}
+
+TEST(NotationTest, ReadsEachConstruct)
+{
+    const struct {
+        std::string text;
+        std::string value;
+    } cases[] = {
+        {"(1 2 3)", "(1 2 3)"},
+        {"(1,2,3)", "(1 2 3)"},  // GAP's commas
+        {"(1, 2, 3)(4,5)", "(1 2 3)(4 5)"},
+        {"()", "()"},
+        {"(7)", "()"},
+        {"id", "()"},
+        {"(1 2)(2 3)", "(1 2 3)"},  // the rightmost acts first
+        {"(1 2)*(2 3)", "(1 2 3)"},
+        {"(1 2)·(2 3)", "(1 2 3)"},
+        {"(1 2 3)^2", "(1 3 2)"},
+        {"(1 2 3)^-1", "(1 3 2)"},
+        {"(1 2 3)^(-1)", "(1 3 2)"},
+        {"(1 2 3) ^ +4", "(1 2 3)"},
+        {"(1 2 3 4 5 6)^-9223372036854775808", "(1 5 3)(2 6 4)"},
+        {"(1 2 3 4 5 6)^9223372036854775807", "(1 2 3 4 5 6)"},
+        {"[(1 2)(2 3)]^2", "(1 3 2)"},
+        {"[[[(1 2 3)]]]", "(1 2 3)"},
+        {"[3 1 2]", "(1 3 2)"},  // 1 goes to 3, 3 to 2, 2 to 1
+        {"[3, 1, 2]", "(1 3 2)"},
+        {"[1]", "()"},
+        {"[2 1]^3", "(1 2)"},
+        {"[(1 2), (1 3)]", "(1 2 3)"},  // x^-1 y^-1 x y
+        {"[(1 2 3), (3 4)]", "(2 4 3)"},
+        {"(a b)(b c)", "(a b c)"},
+        {"(x1 é 10 9)", "(9 x1 é 10)"},  // natural order: integers, then words by bytes
+        {"(1 2)[1 2]", "(1 2)"},
+        {"(1^2)", "errore: Carattere '^' non ammesso in un ciclo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ValueOf(c.text), c.value);
+    }
+}
+
+TEST(NotationTest, TheReadingDecidesWhichFactorActsFirst)
+{
+    const auto left = Permutation::Reading::LeftToRight;
+    EXPECT_EQ(ValueOf("(1 2)(2 3)", left), "(1 3 2)");
+    EXPECT_EQ(ValueOf("(1 2)(1 3)(1 4)", left), "(1 2 3 4)");
+    EXPECT_EQ(ValueOf("(1 2)(1 3)(1 4)"), "(1 4 3 2)");
+    // Powers and one-line brackets read the same either way; the
+    // commutator follows the reading.
+    EXPECT_EQ(ValueOf("[3 1 2]^2", left), "(1 2 3)");
+    EXPECT_EQ(ValueOf("[(1 2 3), (3 4)]", left), "(1 3 4)");
+}
+
+TEST(NotationTest, RefusesEachFaultWhereItLies)
+{
+    const struct {
+        std::string text;
+        std::string message;
+        std::size_t position;
+    } cases[] = {
+        {"", "Espressione vuota", 0},
+        {"   ", "Espressione vuota", 0},
+        {"(1 2", "Manca la parentesi tonda che chiude il ciclo", 0},
+        {"a (1 2 (3)", "non può contenere", 7},
+        {"(1 2))", "Parentesi tonda chiusa senza essere aperta", 5},
+        {"a]", "Parentesi quadra chiusa senza", 1},
+        {"[a b", "Manca la parentesi quadra di chiusura", 0},
+        {"a [[b] c", "Manca la parentesi quadra di chiusura", 2},
+        {"[]", "Parentesi quadre vuote", 0},
+        {"[ ]^2", "Parentesi quadre vuote", 0},
+        {"(1 2 1)", "L'elemento 1 compare due volte nello stesso ciclo", 5},
+        {"(1,,2)", "Virgola fuori posto nel ciclo", 3},
+        {"(,1)", "Virgola fuori posto nel ciclo", 1},
+        {"(1 2 *)", "non ammesso in un ciclo", 5},
+        {"a, b", "Virgola fuori posto", 1},
+        {"[a, b, c]", "due soli termini", 5},
+        {"[, b]", "Manca il primo termine del commutatore", 1},
+        {"[a, ]", "Manca il secondo termine del commutatore", 4},
+        {"a * * b", "Manca un termine prima del segno di prodotto", 4},
+        {"* a", "Manca un termine prima del segno di prodotto", 0},
+        {"a b *", "Manca un termine dopo il segno di prodotto", 4},
+        {"[a *]", "Manca un termine dopo il segno di prodotto", 3},
+        {"^2", "Manca la base della potenza", 0},
+        {"a^", "Manca l'esponente dopo ^", 1},
+        {"a^x", "Manca l'esponente dopo ^", 1},
+        {"a^(2", "Manca la parentesi tonda che chiude l'esponente", 2},
+        {"a^9223372036854775808", "Esponente fuori dagli interi a 64 bit", 2},
+        {"a^-9223372036854775809", "Esponente fuori dagli interi a 64 bit", 2},
+        {"3", "Atteso un nome, un ciclo o una parentesi quadra, non '3'", 0},
+        {"a - b", "non '-'", 2},
+        {"α", "Atteso un nome, un ciclo o una parentesi quadra", 0},
+        {"(1 · 2)", "Carattere '·' non ammesso in un ciclo", 3},
+        {"[2]", "Nella notazione su una riga di 1 numero ogni immagine va da 1 a 1", 1},
+        {"[1 1]", "Il numero 1 compare due volte nella notazione su una riga", 3},
+        {"[0 1]", "ogni immagine va da 1 a 2", 1},
+        {"[1 2 99999999999999999999]", "ogni immagine va da 1 a 3", 5},
+        {"(" + std::string(31, 'x') + ")", "Elemento troppo lungo: al massimo 30 byte", 1},
+        {std::string(31, 'x'), "Nome troppo lungo: al massimo 30 byte", 0},
+        {std::string(100001, ' '), "Espressione troppo lunga", 100000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        const auto parsed = ParseNotation(c.text);
+        ASSERT_TRUE(std::holds_alternative<TNotationError>(parsed));
+        const TNotationError& error = std::get<TNotationError>(parsed);
+        EXPECT_THAT(error.Message, HasSubstr(c.message));
+        EXPECT_EQ(error.Position, c.position);
+    }
+}
+
+TEST(NotationTest, TakesWhatTheLimitsAllow)
+{
+    // 30 bytes, 256 elements in one cycle, 100,000 bytes of text.
+    EXPECT_TRUE(std::holds_alternative<TParsedExpression>(ParseNotation("(" + std::string(30, 'x') + " y)")));
+    std::string cycle = "(";
+    for (int point = 1; point <= 256; ++point)
+        cycle += std::to_string(point) + " ";
+    EXPECT_TRUE(std::holds_alternative<TParsedExpression>(ParseNotation(cycle + ")")));
+    EXPECT_THAT(std::get<TNotationError>(ParseNotation(cycle + "257)")).Message, HasSubstr("al massimo 256"));
+    std::string longest(MaxExpressionBytes - 3, ' ');
+    EXPECT_TRUE(std::holds_alternative<TParsedExpression>(ParseNotation(longest + "id")));
+}
+
+TEST(NotationTest, BracketsNestAsDeepAsTheTextAllows)
+{
+    const std::size_t depth = MaxExpressionBytes / 2 - 2;
+    const std::string deep = std::string(depth, '[') + "id" + std::string(depth, ']');
+    EXPECT_EQ(ValueOf(deep), "()");
+    std::string unclosed;
+    while (unclosed.size() + 7 < MaxExpressionBytes)
+        unclosed += "[(1 2) ";
+    const auto parsed = ParseNotation(unclosed);
+    ASSERT_TRUE(std::holds_alternative<TNotationError>(parsed));
+    EXPECT_EQ(std::get<TNotationError>(parsed).Position, unclosed.size() - 7);
+    const std::size_t levels = (MaxExpressionBytes - 2) / 10;
+    std::string powers;
+    for (std::size_t i = 0; i < levels; ++i)
+        powers += "[(1 2 3) ";
+    powers += "id";
+    for (std::size_t i = 0; i < levels; ++i)
+        powers += "]";
+    EXPECT_EQ(ValueOf(powers), levels % 3 == 0 ? "()" : levels % 3 == 1 ? "(1 2 3)" : "(1 3 2)");
+}
+
+TEST(NotationTest, RowNames)
+{
+    EXPECT_EQ(CheckRowName("alpha_2"), std::nullopt);
+    EXPECT_EQ(CheckRowName("B"), std::nullopt);
+    const struct {
+        std::string name;
+        std::string message;
+        std::size_t position;
+    } cases[] = {
+        {"", "Nome vuoto", 0},
+        {"2a", "Un nome comincia con una lettera dell'alfabeto inglese", 0},
+        {"_a", "Un nome comincia con una lettera", 0},
+        {"ab c", "Un nome ha solo lettere dell'alfabeto inglese, cifre e _", 2},
+        {"aé", "Un nome ha solo", 1},
+        {"id", "Il nome id è l'identità", 0},
+        {std::string(31, 'a'), "Nome troppo lungo", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto error = CheckRowName(c.name);
+        ASSERT_TRUE(error);
+        EXPECT_THAT(error->Message, HasSubstr(c.message));
+        EXPECT_EQ(error->Position, c.position);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#pragma once
+
+// The permutation bench: named permutations, expressions, conjugacy pairs
+// and equations, all in the notation of workbench/notation.h, evaluated
+// together. The one entry point of the bench window and of
+// `ciclomastro-cli --banco`. Plain C++, no Qt, no state.
+//
+// The bench's points are every element written anywhere in it (rows,
+// expressions, conjugacy fields, equations) plus 1..Degree; every value is
+// a permutation of all of them, in their natural order
+// (algebra/natural_order.h), fixing those it does not name. Cycle types
+// count its 1-cycles; classes and centralisers are those of the symmetric
+// group on the bench's points.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "algebra/permutation.h"
+
+inline constexpr std::size_t MaxBenchRows = 64;
+
+struct TBenchRow {
+    std::string Name;
+    std::string Definition;
+
+    bool operator==(const TBenchRow&) const = default;
+};
+
+struct TConjugacyPair {
+    std::string X;
+    std::string Y;
+
+    bool operator==(const TConjugacyPair&) const = default;
+};
+
+// "p x r = q" (Kind::Product; an empty P or R is the identity) or
+// "x^k = q" (Kind::Root).
+struct TBenchEquation {
+    enum class Kind { Product, Root };
+
+    Kind Kind = Kind::Product;
+    std::string P;
+    std::string R;
+    std::string Q;
+    std::int64_t K = 2;
+
+    bool operator==(const TBenchEquation&) const = default;
+};
+
+struct TBench {
+    // Which factor of a product acts first: RightToLeft, the default, reads
+    // like the main window; LeftToRight like GAP and SymPy.
+    Permutation::Reading Reading = Permutation::Reading::RightToLeft;
+    std::vector<TBenchRow> Rows;  // a definition may name any other row, in any order
+    std::vector<std::string> Expressions;
+    std::vector<TConjugacyPair> Conjugacy;
+    std::vector<TBenchEquation> Equations;
+    // n: 1..n join the bench's points. 0 to MaxDegree; outside, the nearest.
+    std::int32_t Degree = 0;
+    // The rows that generate a group, by name, as the bench file lists them;
+    // kept for the group pages, unused by EvaluateBench.
+    std::vector<std::string> Generators;
+
+    bool operator==(const TBench&) const = default;
+};
+
+// Which text of an entry a fault lies in.
+enum class TBenchField { Name, Definition, Expression, X, Y, P, R, Q };
+
+// A refused entry: an Italian sentence, the field and the byte offset in
+// it, from 0.
+struct TBenchError {
+    std::string Message;
+    TBenchField Field = TBenchField::Expression;
+    std::size_t Position = 0;
+
+    bool operator==(const TBenchError&) const = default;
+};
+
+// A permutation of the bench's points and what the bench shows of it.
+struct TBenchValue {
+    std::string CanonicalText;  // "(1 2 3)(4 5)", "()" for the identity
+    std::uint64_t Order = 1;
+    std::string Parity;         // "Pari" or "Dispari"
+    std::string CycleTypeText;  // "[3, 2, 1]": every cycle length, 1-cycles included, non-increasing
+    Permutation Value;          // on the bench's points, in natural order
+};
+
+// Exactly one of Value and Error is set in each result below that has
+// both.
+struct TRowResult {
+    std::optional<TBenchValue> Value;
+    std::optional<TBenchError> Error;  // Field Name or Definition
+};
+
+struct TExpressionResult {
+    std::optional<TBenchValue> Value;
+    std::optional<TBenchError> Error;  // Field Expression
+};
+
+struct TConjugacyResult {
+    std::optional<TBenchError> Error;  // Field X or Y; nothing below is set then
+    std::optional<TBenchValue> X;
+    std::optional<TBenchValue> Y;
+    // Same cycle type on the bench's points.
+    bool Conjugate = false;
+    // When Conjugate: one σ with σ x σ⁻¹ = y, the product read in the
+    // bench's reading.
+    std::optional<TBenchValue> Conjugator;
+    // When Conjugate: x's cycles, 1-cycles included, longest first, above
+    // y's, columns aligned (TwoLineRows). σ sends each point of the top
+    // line to the one below it when reading right to left, each point of
+    // the bottom line to the one above it when reading left to right.
+    std::string AlignmentTop;
+    std::string AlignmentBottom;
+    // The size of x's conjugacy class and the order of its centraliser in
+    // the symmetric group on the bench's points, in decimal.
+    std::string ClassSize;
+    std::string CentraliserOrder;
+};
+
+struct TEquationResult {
+    std::optional<TBenchError> Error;  // Field P, R or Q; nothing below is set then
+    // One solution x, or nothing when there is none ("Nessuna soluzione"
+    // is an answer, not an error).
+    std::optional<TBenchValue> Solution;
+    // When there is no solution: why, an Italian sentence naming the
+    // cycles of q that cannot be grouped.
+    std::string Reason;
+};
+
+struct TBenchResults {
+    // One result for each entry of the bench, in the same order.
+    std::vector<TRowResult> Rows;
+    std::vector<TExpressionResult> Expressions;
+    std::vector<TConjugacyResult> Conjugacy;
+    std::vector<TEquationResult> Equations;
+    // The bench's points, in natural order.
+    SharedPoints Points;
+
+    // True when some entry has an error.
+    bool AnyError() const;
+};
+
+// Every result of bench. A row is refused when its name is not a valid
+// name (CheckRowName), when an earlier row has the same name (the earlier
+// one keeps it), past the MaxBenchRows-th row, when its definition does
+// not parse, names a row no one defines or one refused, or depends on
+// itself through any number of rows. An entry whose new points would take
+// the bench past MaxBenchPoints is refused, the points of the entries
+// before it kept. Entries are independent: one refused changes no other
+// but those that name it.
+TBenchResults EvaluateBench(const TBench& bench);
+
+// What the bench shows of a permutation on the bench's points (in natural
+// order).
+TBenchValue DescribeValue(Permutation value);

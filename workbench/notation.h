@@ -1,0 +1,92 @@
+#pragma once
+
+// The bench's notation: products of names, cycles, one-line brackets,
+// powers and commutators, read into a list of steps that EvaluateNotation
+// (workbench/notation_value.h) composes. Plain C++, no state.
+//
+//   expression := term { ['*' | '·'] term }
+//   term       := factor [ '^' integer ]            any 64-bit integer, also "^(-1)"
+//   factor     := name | cycle | '[' expression ']' | '[' expression ',' expression ']' | one-line
+//   cycle      := '(' { element [','] } ')'
+//   one-line   := '[' integer { [','] integer } ']'  the images of 1..n
+//
+// An element is a run of bytes other than blanks, parentheses, ',', '[',
+// ']', '^', '*' and '·'; a name an ASCII letter followed by letters, digits
+// and '_'; "id" is the identity. The parser keeps no recursion of its own,
+// so brackets nest as deep as the text allows.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+inline constexpr std::size_t MaxExpressionBytes = 100000;
+inline constexpr std::size_t MaxElementBytes = 30;
+// The most points a bench holds, and so the most elements of one cycle or
+// one-line bracket.
+inline constexpr std::size_t MaxBenchPoints = 256;
+
+// What is wrong with a text and where: an Italian sentence and the byte
+// offset, from 0, at which the fault lies.
+struct TNotationError {
+    std::string Message;
+    std::size_t Position = 0;
+
+    bool operator==(const TNotationError&) const = default;
+};
+
+// A run of bytes of the parsed text.
+struct TTextSpan {
+    std::uint32_t Start = 0;
+    std::uint32_t Length = 0;
+};
+
+// One step of an expression in postfix order: Cycle, OneLine, Name and
+// Identity push a value; Power replaces the top value; Product and
+// Commutator replace the two top values by one.
+struct TNotationStep {
+    enum class Kind : std::uint8_t { Cycle, OneLine, Name, Identity, Power, Product, Commutator };
+
+    Kind Kind = Kind::Identity;
+    // Where the step was written: the first byte of the name, the opening
+    // bracket of a cycle, one-line bracket or commutator, the '^'.
+    std::uint32_t Position = 0;
+    // Cycle: its elements are Elements[First .. First + Count); OneLine:
+    // its images are Images[First .. First + Count); Name: the name is
+    // Span(First, Count) of the text.
+    std::uint32_t First = 0;
+    std::uint32_t Count = 0;
+    std::int64_t Exponent = 0;  // Power
+};
+
+struct TParsedExpression {
+    std::string Text;
+    std::vector<TNotationStep> Steps;
+    std::vector<TTextSpan> Elements;    // the elements of the cycles, in order
+    std::vector<std::uint32_t> Images;  // the images of the one-line brackets, each from 1 to its n
+
+    std::string_view Span(TTextSpan span) const
+    {
+        return std::string_view(Text).substr(span.Start, span.Length);
+    }
+    std::string_view Span(std::uint32_t start, std::uint32_t length) const
+    {
+        return std::string_view(Text).substr(start, length);
+    }
+};
+
+// text read by the grammar above; a message and its position for a text
+// it does not match, for a text over MaxExpressionBytes, an element or
+// name over MaxElementBytes, an element twice in one cycle, a cycle of
+// more than MaxBenchPoints elements, an exponent outside 64 bits, and a
+// one-line bracket that is not a permutation of 1..n. Never throws but
+// std::bad_alloc.
+std::variant<TParsedExpression, TNotationError> ParseNotation(std::string_view text);
+
+// Nothing when name is a name a row may take: an ASCII letter, then
+// letters, digits or '_', at most MaxElementBytes, not "id"; otherwise why
+// not and where.
+std::optional<TNotationError> CheckRowName(std::string_view name);

@@ -1,0 +1,380 @@
+#include "workbench/notation.h"
+
+#include <charconv>
+#include <unordered_set>
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsNameChar(char c)
+{
+    return IsAsciiLetter(c) || IsDigit(c) || c == '_';
+}
+
+// ", non 'x'" for a printable ASCII character, nothing for other bytes,
+// so that no message holds half a UTF-8 sequence.
+std::string NotThis(char c)
+{
+    if (c > ' ' && c < 127)
+        return std::string(", non '") + c + "'";
+    return "";
+}
+
+class TParser {
+public:
+    explicit TParser(std::string_view text) : text_(text) {}
+
+    std::variant<TParsedExpression, TNotationError> Run();
+
+private:
+    // An open '[' that groups: where it stands, how many terms the product
+    // being read inside it has so far, and whether a ',' made it a
+    // commutator.
+    struct TFrame {
+        std::uint32_t Open = 0;
+        std::uint32_t Terms = 0;
+        bool Comma = false;
+    };
+
+    bool AtMiddleDot() const
+    {
+        return pos_ + 1 < text_.size() && text_[pos_] == '\xC2' && text_[pos_ + 1] == '\xB7';
+    }
+    bool EndsElement() const
+    {
+        const char c = text_[pos_];
+        return IsBlank(c) || c == '(' || c == ')' || c == ',' || c == '[' || c == ']' || c == '^' ||
+               c == '*' || AtMiddleDot();
+    }
+    void SkipBlanks()
+    {
+        while (pos_ < text_.size() && IsBlank(text_[pos_]))
+            ++pos_;
+    }
+    std::uint32_t Here() const { return static_cast<std::uint32_t>(pos_); }
+    void Push(TNotationStep step) { out_.Steps.push_back(step); }
+    bool Fail(std::string message, std::size_t position)
+    {
+        error_ = TNotationError{std::move(message), position};
+        return false;
+    }
+
+    bool ReadCycle();
+    bool IsOneLine() const;
+    bool ReadOneLine();
+    bool ReadName();
+    bool FinishFactor();
+    bool ReadExponent(std::int64_t& exponent);
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    TParsedExpression out_;
+    std::vector<TFrame> frames_;
+    TNotationError error_;
+};
+
+std::variant<TParsedExpression, TNotationError> TParser::Run()
+{
+    if (text_.size() > MaxExpressionBytes)
+        return TNotationError{"Espressione troppo lunga: al massimo 100000 byte", MaxExpressionBytes};
+    out_.Text = std::string(text_);
+    frames_.push_back({});  // the whole text
+    bool awaitingTerm = false;
+    std::size_t operatorAt = 0;
+    while (true) {
+        SkipBlanks();
+        if (pos_ == text_.size())
+            break;
+        const char c = text_[pos_];
+        TFrame& frame = frames_.back();
+        if (c == '*' || AtMiddleDot()) {
+            if (frame.Terms == 0 || awaitingTerm)
+                return TNotationError{"Manca un termine prima del segno di prodotto", pos_};
+            awaitingTerm = true;
+            operatorAt = pos_;
+            pos_ += c == '*' ? 1 : 2;
+            continue;
+        }
+        if (awaitingTerm && (c == ']' || c == ','))
+            return TNotationError{"Manca un termine dopo il segno di prodotto", operatorAt};
+        if (c == ']') {
+            if (frames_.size() == 1)
+                return TNotationError{"Parentesi quadra chiusa senza essere aperta", pos_};
+            if (frame.Terms == 0) {
+                if (frame.Comma)
+                    return TNotationError{"Manca il secondo termine del commutatore", pos_};
+                return TNotationError{"Parentesi quadre vuote", frame.Open};
+            }
+            if (frame.Comma)
+                Push({.Kind = TNotationStep::Kind::Commutator, .Position = frame.Open});
+            frames_.pop_back();
+            ++pos_;
+            if (!FinishFactor())
+                return error_;
+            continue;
+        }
+        if (c == ',') {
+            if (frames_.size() == 1)
+                return TNotationError{"Virgola fuori posto: separa i due termini di un commutatore [x, y]",
+                                      pos_};
+            if (frame.Comma)
+                return TNotationError{"Un commutatore [x, y] ha due soli termini", pos_};
+            if (frame.Terms == 0)
+                return TNotationError{"Manca il primo termine del commutatore", pos_};
+            frame.Comma = true;
+            frame.Terms = 0;
+            ++pos_;
+            continue;
+        }
+        if (c == ')')
+            return TNotationError{"Parentesi tonda chiusa senza essere aperta", pos_};
+        if (c == '^')
+            return TNotationError{"Manca la base della potenza", pos_};
+        awaitingTerm = false;
+        if (c == '[' && !IsOneLine()) {
+            frames_.push_back({Here(), 0, false});
+            ++pos_;
+            continue;
+        }
+        bool read = false;
+        if (c == '(')
+            read = ReadCycle();
+        else if (c == '[')
+            read = ReadOneLine();
+        else if (IsAsciiLetter(c))
+            read = ReadName();
+        else
+            return TNotationError{"Atteso un nome, un ciclo o una parentesi quadra" + NotThis(c), pos_};
+        if (!read || !FinishFactor())
+            return error_;
+    }
+    if (awaitingTerm)
+        return TNotationError{"Manca un termine dopo il segno di prodotto", operatorAt};
+    if (frames_.size() > 1)
+        return TNotationError{"Manca la parentesi quadra di chiusura", frames_.back().Open};
+    if (frames_.back().Terms == 0)
+        return TNotationError{"Espressione vuota", 0};
+    return std::move(out_);
+}
+
+// After a factor: its exponent, if any, then its place in the product.
+bool TParser::FinishFactor()
+{
+    SkipBlanks();
+    if (pos_ < text_.size() && text_[pos_] == '^') {
+        const std::uint32_t caret = Here();
+        ++pos_;
+        std::int64_t exponent = 0;
+        if (!ReadExponent(exponent))
+            return false;
+        Push({.Kind = TNotationStep::Kind::Power, .Position = caret, .Exponent = exponent});
+    }
+    TFrame& frame = frames_.back();
+    if (++frame.Terms > 1)
+        Push({.Kind = TNotationStep::Kind::Product, .Position = Here()});
+    return true;
+}
+
+// An optionally signed decimal integer, optionally in parentheses: "^-1",
+// "^(-1)".
+bool TParser::ReadExponent(std::int64_t& exponent)
+{
+    const std::size_t caret = pos_ - 1;
+    SkipBlanks();
+    const bool parenthesised = pos_ < text_.size() && text_[pos_] == '(';
+    if (parenthesised) {
+        ++pos_;
+        SkipBlanks();
+    }
+    const std::size_t start = pos_;
+    if (pos_ < text_.size() && (text_[pos_] == '-' || text_[pos_] == '+'))
+        ++pos_;
+    const std::size_t digits = pos_;
+    while (pos_ < text_.size() && IsDigit(text_[pos_]))
+        ++pos_;
+    if (pos_ == digits)
+        return Fail("Manca l'esponente dopo ^: un intero come 2 o -1", caret);
+    // from_chars takes '-' but not '+'.
+    const char* first = text_.data() + (text_[start] == '+' ? start + 1 : start);
+    const auto [end, fault] = std::from_chars(first, text_.data() + pos_, exponent);
+    if (fault != std::errc() || end != text_.data() + pos_)
+        return Fail("Esponente fuori dagli interi a 64 bit", start);
+    if (parenthesised) {
+        SkipBlanks();
+        if (pos_ == text_.size() || text_[pos_] != ')')
+            return Fail("Manca la parentesi tonda che chiude l'esponente", start - 1);
+        ++pos_;
+    }
+    return true;
+}
+
+bool TParser::ReadCycle()
+{
+    const std::uint32_t open = Here();
+    ++pos_;
+    const auto first = static_cast<std::uint32_t>(out_.Elements.size());
+    std::unordered_set<std::string_view> seen;
+    bool commaAllowed = false;
+    while (true) {
+        SkipBlanks();
+        if (pos_ == text_.size())
+            return Fail("Manca la parentesi tonda che chiude il ciclo", open);
+        const char c = text_[pos_];
+        if (c == ')') {
+            ++pos_;
+            break;
+        }
+        if (c == ',') {
+            if (!commaAllowed)
+                return Fail("Virgola fuori posto nel ciclo", pos_);
+            commaAllowed = false;
+            ++pos_;
+            continue;
+        }
+        if (c == '(')
+            return Fail("Un ciclo non può contenere un'altra parentesi tonda", pos_);
+        if (EndsElement())
+            return Fail(std::string("Carattere '") + (AtMiddleDot() ? "·" : std::string(1, c)) +
+                            "' non ammesso in un ciclo",
+                        pos_);
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && !EndsElement())
+            ++pos_;
+        const std::string_view element = text_.substr(start, pos_ - start);
+        if (element.size() > MaxElementBytes)
+            return Fail("Elemento troppo lungo: al massimo 30 byte", start);
+        if (!seen.insert(element).second)
+            return Fail("L'elemento " + std::string(element) + " compare due volte nello stesso ciclo",
+                        start);
+        if (seen.size() > MaxBenchPoints)
+            return Fail("Ciclo troppo lungo: al massimo 256 elementi", start);
+        out_.Elements.push_back(
+            {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(element.size())});
+        commaAllowed = true;
+    }
+    const auto count = static_cast<std::uint32_t>(out_.Elements.size()) - first;
+    Push({.Kind = TNotationStep::Kind::Cycle, .Position = open, .First = first, .Count = count});
+    return true;
+}
+
+// True when the bracket at pos_ holds integers only, at least one: then it
+// is one-line notation, otherwise it groups.
+bool TParser::IsOneLine() const
+{
+    bool integers = false;
+    for (std::size_t at = pos_ + 1; at < text_.size();) {
+        const char c = text_[at];
+        if (IsBlank(c) || c == ',') {
+            ++at;
+        } else if (c == ']') {
+            return integers;
+        } else if (IsDigit(c)) {
+            while (at < text_.size() && IsDigit(text_[at]))
+                ++at;
+            if (at < text_.size() && !IsBlank(text_[at]) && text_[at] != ',' && text_[at] != ']')
+                return false;
+            integers = true;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+bool TParser::ReadOneLine()
+{
+    const std::uint32_t open = Here();
+    ++pos_;
+    std::vector<std::uint32_t> starts;
+    const auto first = static_cast<std::uint32_t>(out_.Images.size());
+    while (true) {
+        while (IsBlank(text_[pos_]) || text_[pos_] == ',')
+            ++pos_;
+        if (text_[pos_] == ']')
+            break;
+        const std::size_t start = pos_;
+        while (IsDigit(text_[pos_]))
+            ++pos_;
+        // Leading zeros aside, more than three digits is more than 256.
+        std::size_t significant = start;
+        while (significant + 1 < pos_ && text_[significant] == '0')
+            ++significant;
+        std::uint32_t value = 1000;
+        if (pos_ - significant <= 3)
+            std::from_chars(text_.data() + significant, text_.data() + pos_, value);
+        out_.Images.push_back(value);
+        starts.push_back(static_cast<std::uint32_t>(start));
+    }
+    ++pos_;
+    const std::size_t n = starts.size();
+    if (n > MaxBenchPoints)
+        return Fail("Notazione su una riga troppo lunga: al massimo 256 numeri", starts[MaxBenchPoints]);
+    std::vector<bool> taken(n + 1, false);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t value = out_.Images[first + i];
+        if (value < 1 || value > n)
+            return Fail("Nella notazione su una riga di " + std::to_string(n) +
+                            (n == 1 ? " numero" : " numeri") + " ogni immagine va da 1 a " +
+                            std::to_string(n),
+                        starts[i]);
+        if (taken[value])
+            return Fail("Il numero " + std::to_string(value) +
+                            " compare due volte nella notazione su una riga",
+                        starts[i]);
+        taken[value] = true;
+    }
+    Push({.Kind = TNotationStep::Kind::OneLine,
+          .Position = open,
+          .First = first,
+          .Count = static_cast<std::uint32_t>(n)});
+    return true;
+}
+
+bool TParser::ReadName()
+{
+    const std::uint32_t start = Here();
+    while (pos_ < text_.size() && IsNameChar(text_[pos_]))
+        ++pos_;
+    const std::uint32_t length = Here() - start;
+    if (length > MaxElementBytes)
+        return Fail("Nome troppo lungo: al massimo 30 byte", start);
+    if (text_.substr(start, length) == "id")
+        Push({.Kind = TNotationStep::Kind::Identity, .Position = start});
+    else
+        Push({.Kind = TNotationStep::Kind::Name, .Position = start, .First = start, .Count = length});
+    return true;
+}
+
+}  // namespace
+
+std::variant<TParsedExpression, TNotationError> ParseNotation(std::string_view text)
+{
+    return TParser(text).Run();
+}
+
+std::optional<TNotationError> CheckRowName(std::string_view name)
+{
+    if (name.empty())
+        return TNotationError{"Nome vuoto", 0};
+    if (!IsAsciiLetter(name[0]))
+        return TNotationError{"Un nome comincia con una lettera dell'alfabeto inglese", 0};
+    for (std::size_t i = 1; i < name.size(); ++i)
+        if (!IsNameChar(name[i]))
+            return TNotationError{"Un nome ha solo lettere dell'alfabeto inglese, cifre e _", i};
+    if (name.size() > MaxElementBytes)
+        return TNotationError{"Nome troppo lungo: al massimo 30 byte", 0};
+    if (name == "id")
+        return TNotationError{"Il nome id è l'identità: scegline un altro", 0};
+    return std::nullopt;
+}
