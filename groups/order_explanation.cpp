@@ -1,0 +1,15 @@
+#include "groups/order_explanation.h"
+
+#include <cstdint>
+#include <vector>
+
+std::string OrderExplanation(const PermutationGroup& group)
+{
+    const std::vector<std::uint64_t> lengths = group.OrbitLengths();
+    std::string text = "|G| = ";
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        text += (i == 0 ? "" : " · ") + std::to_string(lengths[i]);
+    if (lengths.size() != 1)
+        text += (lengths.empty() ? "" : " = ") + group.Order().get_str();
+    return text;
+}
