@@ -21,14 +21,19 @@ public:
     // Inline: a product's up to 900 elements pass through here.
     std::uint8_t Add(const TElement& element)
     {
-        for (std::uint32_t slot = SlotOf(element);; slot = (slot + 1) % Slots) {
+        const std::uint64_t first = ElementWord(element, 0);
+        for (std::uint32_t slot = SlotOf(first);; slot = (slot + 1) % Slots) {
             const std::uint8_t held = slots_[slot];
             if (held == 0) {
                 elements_[count_] = &element;
+                firstWords_[slot] = first;
                 slots_[slot] = static_cast<std::uint8_t>(++count_);
                 return static_cast<std::uint8_t>(count_ - 1);
             }
-            if (*elements_[held - 1] == element)
+            // The first word holds the length in its low byte: up to seven
+            // characters it holds the whole element, the rest being zeros.
+            if (firstWords_[slot] == first &&
+                ((first & 0xFF) <= FirstWordCharacters || *elements_[held - 1] == element))
                 return static_cast<std::uint8_t>(held - 1);
         }
     }
@@ -40,16 +45,20 @@ private:
     // Twice the capacity and a power of two, so that probes stay short.
     static constexpr std::uint32_t Slots = 64;
 
+    static constexpr std::uint64_t FirstWordCharacters = 7;
+
     // The top six bits of a multiplicative hash of the element's first
     // word, its length and first seven characters, which tell most elements
     // apart; those that share it only probe a little further.
-    static std::uint32_t SlotOf(const TElement& element)
+    static std::uint32_t SlotOf(std::uint64_t firstWord)
     {
-        return static_cast<std::uint32_t>((ElementWord(element, 0) * 0x9E3779B97F4A7C15u) >> 58);
+        return static_cast<std::uint32_t>((firstWord * 0x9E3779B97F4A7C15u) >> 58);
     }
 
     const TElement* elements_[Capacity];
     std::uint8_t slots_[Slots] = {};  // an element's number + 1; 0 for a free slot
+    std::uint64_t
+        firstWords_[Slots];  // the first word of each held slot's element, compared before the element
     std::int32_t count_ = 0;
 };
 

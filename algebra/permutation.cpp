@@ -172,25 +172,25 @@ Permutation Permutation::FromGroups(const TCycleList& groups, Reading reading)
     }
 
     const auto size = static_cast<std::size_t>(index.Count());
+    // The product is built from the group that acts last to the one that
+    // acts first, each composed on the right of what is built so far: then
+    // a group changes only the images of its own elements, each taking the
+    // image of its successor. The new images are all read before any is
+    // written, since a group may name an element twice (with the same
+    // successor, as the analysis accepted it).
     std::vector<Index> images = IdentityImages(size);
-    // One group's map, the identity between groups: each group writes its
-    // elements' successors, the first occurrence last so that it counts,
-    // and puts them back once applied.
-    Index successor[ElementIndex::Capacity];
-    std::iota(successor, successor + size, Index{0});
+    Index taken[TCycle::Capacity];
     for (std::int32_t step = 0; step < groups.Count; ++step) {
-        // The group that acts at this step.
-        const std::int32_t k = leftToRight ? step : groups.Count - 1 - step;
+        // The group that acts step groups before the last.
+        const std::int32_t k = leftToRight ? groups.Count - 1 - step : step;
         const std::uint8_t* group = numbers[k];
         const std::int32_t count = groups.Cycles[k].Count;
+        for (std::int32_t position = 0; position + 1 < count; ++position)
+            taken[position] = images[group[position + 1]];
         if (count > 0)
-            successor[group[count - 1]] = group[0];
-        for (std::int32_t position = count - 2; position >= 0; --position)
-            successor[group[position]] = group[position + 1];
-        for (Index& image : images)
-            image = successor[image];
+            taken[count - 1] = images[group[0]];
         for (std::int32_t position = 0; position < count; ++position)
-            successor[group[position]] = group[position];
+            images[group[position]] = taken[position];
     }
 
     std::string_view names[ElementIndex::Capacity];

@@ -156,6 +156,15 @@ std::vector<std::string> ElementWarnings(const PointSet& points)
     // hold: minus sign, en dash, ring operator, middle dot.
     static constexpr std::string_view LoneSigns[] = {"\u2212", "\u2013", "\u2218", "\u00b7"};
     std::vector<std::string> warnings;
+    // Most texts call for none: the points are put in order only when one does.
+    bool any = false;
+    for (Index point = 0; point < points.Size() && !any; ++point) {
+        const std::string_view name = points.Name(point);
+        any = name.find_first_of(",;") != std::string_view::npos ||
+              std::find(std::begin(LoneSigns), std::end(LoneSigns), name) != std::end(LoneSigns);
+    }
+    if (!any)
+        return warnings;
     for (const Index point : NaturalOrder(points)) {
         const std::string name(points.Name(point));
         if (name.find_first_of(",;") != std::string::npos) {

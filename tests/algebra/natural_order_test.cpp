@@ -31,6 +31,38 @@ TEST(NaturalOrderTest, SortsIntegersByValueThenWordsByBytes)
         EXPECT_FALSE(NaturallyBefore(point, point)) << point;
 }
 
+// NaturalOrder sorts on a word summarising each name and leaves ties to
+// NaturallyBefore: over random names (short and long integers, leading
+// zeros, integers past a hundred digits, prefixes, zero and high bytes) it
+// must give the order NaturallyBefore gives.
+TEST(NaturalOrderTest, NaturalOrderAgreesWithNaturallyBefore)
+{
+    std::mt19937 random(15);
+    const auto pick = [&random](int below) {
+        return static_cast<int>(random() % static_cast<unsigned>(below));
+    };
+    const std::string alphabets[] = {"0123456789", "0000000019", "ab", std::string("a\0\xff-9", 5)};
+    for (int run = 0; run < 300; ++run) {
+        std::vector<std::string> names;
+        for (int count = 1 + pick(40); static_cast<int>(names.size()) < count;) {
+            const std::string& alphabet = alphabets[pick(4)];
+            const int length = pick(8) == 0 ? 120 + pick(20) : 1 + pick(12);
+            std::string name;
+            for (int i = 0; i < length; ++i)
+                name.push_back(alphabet[pick(static_cast<int>(alphabet.size()))]);
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        }
+        const PointSet points(names);
+        std::vector<std::string> expected = names;
+        std::sort(expected.begin(), expected.end(), NaturallyBefore);
+        std::vector<std::string> ordered;
+        for (const PointSet::Index point : NaturalOrder(points))
+            ordered.emplace_back(points.Name(point));
+        ASSERT_EQ(ordered, expected) << "run " << run;
+    }
+}
+
 TEST(NaturalOrderTest, GivesTheCanonicalForm)
 {
     const auto points =
