@@ -40,10 +40,16 @@ std::string WithPlainBlanks(std::string_view text)
     std::string plain;
     plain.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
+        // A run of ASCII, nearly always the whole text, is copied in one go.
+        std::size_t ascii = i;
+        while (ascii < text.size() && static_cast<std::uint8_t>(text[ascii]) < 0x80)
+            ++ascii;
+        plain.append(text, i, ascii - i);
+        i = ascii;
+        if (i == text.size())
+            break;
         std::size_t length = 0;
-        const BlankKind kind = static_cast<std::uint8_t>(text[i]) < 0x80
-                                   ? BlankKind::Kept
-                                   : BlankKindOf(Decode(text, i, length));
+        const BlankKind kind = BlankKindOf(Decode(text, i, length));
         if (kind == BlankKind::Blank)
             plain.push_back(' ');
         if (kind != BlankKind::Kept) {

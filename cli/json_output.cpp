@@ -1,52 +1,112 @@
 #include "cli/json_output.h"
 
-#include <nlohmann/json.hpp>
-
-#include <optional>
-#include <utility>
+#include <cstdint>
+#include <vector>
 
 #include "algebra/permutation_details.h"
+#include "cli/json_text.h"
 
 namespace {
 
-// Keeps the keys in the order written, the order the manual lists them in.
-using Json = nlohmann::ordered_json;
+// One JSON object's members in the order written, the order the manual
+// lists them in, compact: {"a":1,"b":[2,3]}.
+class TObjectWriter {
+public:
+    explicit TObjectWriter(std::string& out) : out_(out) { out_.push_back('{'); }
+
+    // Starts a member; its value is appended next.
+    std::string& Key(std::string_view key)
+    {
+        if (!first_)
+            out_.push_back(',');
+        first_ = false;
+        AppendJsonString(out_, key);
+        out_.push_back(':');
+        return out_;
+    }
+
+    void String(std::string_view key, std::string_view text) { AppendJsonString(Key(key), text); }
+    void Integer(std::string_view key, std::int64_t value) { AppendJsonInteger(Key(key), value); }
+    void Unsigned(std::string_view key, std::uint64_t value) { AppendJsonInteger(Key(key), value); }
+
+    void Strings(std::string_view key, const std::vector<std::string>& texts)
+    {
+        Key(key).push_back('[');
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (i > 0)
+                out_.push_back(',');
+            AppendJsonString(out_, texts[i]);
+        }
+        out_.push_back(']');
+    }
+
+    void Integers(std::string_view key, const std::vector<std::int32_t>& values)
+    {
+        Key(key).push_back('[');
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (i > 0)
+                out_.push_back(',');
+            AppendJsonInteger(out_, std::int64_t{values[i]});
+        }
+        out_.push_back(']');
+    }
+
+    void End() { out_.push_back('}'); }
+
+private:
+    std::string& out_;
+    bool first_ = true;
+};
 
 }  // namespace
 
 void AppendJsonReport(std::string& out, TAnalysedText analysed, const ResultCapture& shown,
                       const TReportOptions& options)
 {
-    Json object;
-    object["testo"] = std::move(analysed.Text);
-    object["stato"] = shown.Status;
+    TObjectWriter object(out);
+    object.String("testo", analysed.Text);
+    object.String("stato", shown.Status);
     if (options.Degree)
-        object["grado"] = *options.Degree;
+        object.Integer("grado", *options.Degree);
     if (analysed.Details) {
-        // The details are this function's own: their texts move into the
-        // object instead of being copied.
-        TPermutationDetails& details = *analysed.Details;
-        object["cicli_disgiunti"] = shown.DisjointText;
-        object["parita"] = shown.ParityText;
-        object["ordine"] = details.Value.Order();
-        object["passaggi"] = shown.Steps;
-        object["forma_canonica"] = std::move(details.CanonicalText);
-        object["inversa"] = std::move(details.InverseText);
-        object["potenza"] = {{"esponente", options.Exponent},
-                             {"cicli_disgiunti", PowerText(details.Value, options.Exponent)}};
-        object["tipo_ciclico"] = std::move(details.CycleType);
-        object["elementi_mossi"] = details.MovedCount;
-        object["elementi_fissi"] = std::move(details.FixedPoints);
-        object["trasposizioni"] = {{"numero", details.TranspositionCount},
-                                   {"prodotto", std::move(details.TranspositionsText)}};
-        object["due_righe"] = {{"sopra", std::move(details.TwoLineTop)},
-                               {"sotto", std::move(details.TwoLineBottom)}};
-        object["inversioni"] = details.Inversions;
-        object["da_sinistra_a_destra"] = {{"cicli_disgiunti", std::move(details.LeftToRightText)},
-                                          {"ordine", details.LeftToRightOrder}};
-        object["avvisi"] = details.Warnings;
+        const TPermutationDetails& details = *analysed.Details;
+        object.String("cicli_disgiunti", shown.DisjointText);
+        object.String("parita", shown.ParityText);
+        object.Unsigned("ordine", details.Value.Order());
+        object.Strings("passaggi", shown.Steps);
+        object.String("forma_canonica", details.CanonicalText);
+        object.String("inversa", details.InverseText);
+        {
+            TObjectWriter power(object.Key("potenza"));
+            power.Integer("esponente", options.Exponent);
+            power.String("cicli_disgiunti", PowerText(details.Value, options.Exponent));
+            power.End();
+        }
+        object.Integers("tipo_ciclico", details.CycleType);
+        object.Integer("elementi_mossi", details.MovedCount);
+        object.Strings("elementi_fissi", details.FixedPoints);
+        {
+            TObjectWriter transpositions(object.Key("trasposizioni"));
+            transpositions.Integer("numero", details.TranspositionCount);
+            transpositions.String("prodotto", details.TranspositionsText);
+            transpositions.End();
+        }
+        {
+            TObjectWriter twoLine(object.Key("due_righe"));
+            twoLine.Strings("sopra", details.TwoLineTop);
+            twoLine.Strings("sotto", details.TwoLineBottom);
+            twoLine.End();
+        }
+        object.Integer("inversioni", details.Inversions);
+        {
+            TObjectWriter leftToRight(object.Key("da_sinistra_a_destra"));
+            leftToRight.String("cicli_disgiunti", details.LeftToRightText);
+            leftToRight.Integer("ordine", details.LeftToRightOrder);
+            leftToRight.End();
+        }
+        object.Strings("avvisi", details.Warnings);
     }
-    out += object.dump(-1, ' ', false, Json::error_handler_t::replace);
+    object.End();
     out += '\n';
 }
 
