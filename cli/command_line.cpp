@@ -8,6 +8,7 @@
 
 #include "algebra/permutation_details.h"
 #include "cli/usage_message.h"
+#include "groups/cycle_types.h"
 #include "version.h"
 
 namespace {
@@ -37,7 +38,7 @@ std::optional<std::int64_t> ParseInteger(const std::string& text)
 TCommandLine ParseCommandLine(int argc, const char* const argv[])
 {
     TCliOptions options;
-    std::string exponent, degree;
+    std::string exponent, degree, cycleTypes;
 
     CLI::App app(Description, "ciclomastro-cli");
     app.set_help_flag("-h,--help", "mostra questo aiuto ed esce")->group("OPZIONI");
@@ -57,6 +58,15 @@ TCommandLine ParseCommandLine(int argc, const char* const argv[])
         ->type_name("N")
         ->group("OPZIONI")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option(
+           "--tipi-ciclici", cycleTypes,
+           "scrive invece la tabella dei tipi ciclici di S_n, n da 1 a 30 (numero di elementi, ordine, "
+           "parità di ogni tipo)")
+        ->type_name("N")
+        ->group("OPZIONI")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_flag("--alterno", options.OnlyAlternating, "con --tipi-ciclici: solo i tipi di A_n")
+        ->group("OPZIONI");
     app.add_option("TESTO", options.Texts, "i testi da analizzare; senza, lo standard input")->type_name("");
     app.footer("Guida completa: man ciclomastro-cli");
     app.allow_extras();  // an unknown option is reported below, in Italian
@@ -90,6 +100,16 @@ TCommandLine ParseCommandLine(int argc, const char* const argv[])
         if (!value || *value < 0 || *value > MaxDegree)
             return TUsageError{"--grado vuole un intero da 0 a 256, non \"" + degree + "\""};
         options.Degree = static_cast<std::int32_t>(*value);
+    }
+    if (!cycleTypes.empty() || app.count("--tipi-ciclici") > 0) {
+        const std::optional<std::int64_t> value = ParseInteger(cycleTypes);
+        if (!value || *value < MinCycleTypeDegree || *value > MaxCycleTypeDegree)
+            return TUsageError{"--tipi-ciclici vuole un intero da 1 a 30, non \"" + cycleTypes + "\""};
+        if (!options.Texts.empty())
+            return TUsageError{"--tipi-ciclici non analizza testi: togli \"" + options.Texts.front() + "\""};
+        options.CycleTypes = static_cast<std::uint32_t>(*value);
+    } else if (options.OnlyAlternating) {
+        return TUsageError{"--alterno vale solo con --tipi-ciclici"};
     }
     return options;
 }

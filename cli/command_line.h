@@ -10,11 +10,13 @@
 #include <vector>
 
 struct TCliOptions {
-    bool Json = false;                   // --json: one JSON object per line
-    bool Details = false;                // --dettagli: the details window's fields too (text output)
-    std::int64_t Exponent = 2;           // --potenza K
-    std::optional<std::int32_t> Degree;  // --grado N, 0 to 256
-    std::vector<std::string> Texts;      // the texts given as arguments; none: read standard input
+    bool Json = false;                        // --json: one JSON object per line
+    bool Details = false;                     // --dettagli: the details window's fields too (text output)
+    std::int64_t Exponent = 2;                // --potenza K
+    std::optional<std::int32_t> Degree;       // --grado N, 0 to 256
+    std::vector<std::string> Texts;           // the texts given as arguments; none: read standard input
+    std::optional<std::uint32_t> CycleTypes;  // --tipi-ciclici N, 1 to 30: that table instead of any analysis
+    bool OnlyAlternating = false;             // --alterno: the table of A_n
 };
 
 // --help or --version: the text to print on standard output before ending
@@ -33,6 +35,7 @@ using TCommandLine = std::variant<TCliOptions, TPrintAndExit, TUsageError>;
 
 // Reads the arguments argv[1] to argv[argc - 1] (argv[0] names the program
 // in the messages). Refuses an unknown option, a missing value, an exponent
-// that is not a 64-bit signed integer and a degree outside 0..256; "--" ends the options, so
-// that a text may start with "-".
+// that is not a 64-bit signed integer, a degree outside 0..256, an n of
+// --tipi-ciclici outside 1..30, --tipi-ciclici with texts and --alterno
+// without it; "--" ends the options, so that a text may start with "-".
 TCommandLine ParseCommandLine(int argc, const char* const argv[]);

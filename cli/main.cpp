@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "cli/command_line.h"
+#include "cli/cycle_types_output.h"
 #include "cli/line_reader.h"
 #include "cli/report_writer.h"
 
@@ -34,6 +35,13 @@ int main(int argc, char* argv[])
     if (const auto* error = std::get_if<TUsageError>(&commandLine))
         return Fail(error->Message + " (vedi --help)");
     const TCliOptions& options = std::get<TCliOptions>(commandLine);
+    if (options.CycleTypes) {
+        const CycleTypeTable table = CycleTypesOfSymmetric(*options.CycleTypes, options.OnlyAlternating);
+        const std::string out =
+            options.Json ? CycleTypesJson(table) : CycleTypesText(table, options.OnlyAlternating);
+        std::fputs(out.c_str(), stdout);
+        return std::fflush(stdout) == 0 ? AllAccepted : Fail("impossibile scrivere sullo standard output");
+    }
 
     TReportWriter writer(STDOUT_FILENO, options);
     bool allAccepted = true;

@@ -30,6 +30,8 @@ std::string MissingValueMessage(std::string_view english)
         message += " (un intero)";
     else if (option == "--grado")
         message += " (un intero da 0 a 256)";
+    else if (option == "--tipi-ciclici")
+        message += " (un intero da 1 a 30)";
     return message;
 }
 

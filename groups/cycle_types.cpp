@@ -8,21 +8,21 @@ namespace {
 // Every partition of n into parts of at most largest, longest part first,
 // appended to out in decreasing order of their parts compared from the
 // longest.
-void Partitions(std::uint32_t n, std::uint32_t largest, std::vector<std::uint32_t>& prefix,
-                std::vector<std::vector<std::uint32_t>>& out)
+void Partitions(std::int32_t n, std::int32_t largest, std::vector<std::int32_t>& prefix,
+                std::vector<std::vector<std::int32_t>>& out)
 {
     if (n == 0) {
         out.push_back(prefix);
         return;
     }
-    for (std::uint32_t part = std::min(n, largest); part >= 1; --part) {
+    for (std::int32_t part = std::min(n, largest); part >= 1; --part) {
         prefix.push_back(part);
         Partitions(n - part, part, prefix, out);
         prefix.pop_back();
     }
 }
 
-CycleTypeRow RowOf(std::uint32_t n, std::vector<std::uint32_t> type)
+CycleTypeRow RowOf(std::uint32_t n, std::vector<std::int32_t> type)
 {
     CycleTypeRow row;
     mpz_fac_ui(row.Count.get_mpz_t(), n);
@@ -31,7 +31,8 @@ CycleTypeRow RowOf(std::uint32_t n, std::vector<std::uint32_t> type)
         std::size_t last = first;
         while (last < type.size() && type[last] == type[first])
             ++last;
-        const unsigned long length = type[first], times = last - first;
+        const auto length = static_cast<unsigned long>(type[first]);
+        const unsigned long times = last - first;
         mpz_ui_pow_ui(power.get_mpz_t(), length, times);
         mpz_fac_ui(factorial.get_mpz_t(), times);
         row.Count /= power * factorial;
@@ -52,11 +53,11 @@ CycleTypeTable CycleTypesOfSymmetric(std::uint32_t n, bool onlyAlternating)
     table.N = n;
     if (n < MinCycleTypeDegree || n > MaxCycleTypeDegree)
         return table;
-    std::vector<std::vector<std::uint32_t>> types;
-    std::vector<std::uint32_t> prefix;
-    Partitions(n, n, prefix, types);
+    std::vector<std::vector<std::int32_t>> types;
+    std::vector<std::int32_t> prefix;
+    Partitions(static_cast<std::int32_t>(n), static_cast<std::int32_t>(n), prefix, types);
     std::reverse(types.begin(), types.end());
-    for (std::vector<std::uint32_t>& type : types) {
+    for (std::vector<std::int32_t>& type : types) {
         CycleTypeRow row = RowOf(n, std::move(type));
         if (onlyAlternating && !row.Even)
             continue;

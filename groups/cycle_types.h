@@ -10,10 +10,10 @@
 #include <vector>
 
 struct CycleTypeRow {
-    std::vector<std::uint32_t> Type;  // the cycle lengths, 1-cycles included, longest first
-    mpz_class Count;                  // how many permutations of 1..n have this type
-    std::uint64_t Order = 1;          // their order: the lcm of the lengths
-    bool Even = true;                 // their parity
+    std::vector<std::int32_t> Type;  // the cycle lengths, 1-cycles included, longest first
+    mpz_class Count;                 // how many permutations of 1..n have this type
+    std::uint64_t Order = 1;         // their order: the lcm of the lengths
+    bool Even = true;                // their parity
 };
 
 struct CycleTypeTable {

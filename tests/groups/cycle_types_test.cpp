@@ -13,10 +13,10 @@ TEST(CycleTypesTest, S6)
 {
     const CycleTypeTable table = CycleTypesOfSymmetric(6);
     ASSERT_EQ(table.Rows.size(), 11u);  // the partitions of 6
-    EXPECT_EQ(table.Rows.front().Type, (std::vector<std::uint32_t>{1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(table.Rows.back().Type, (std::vector<std::uint32_t>{6}));
+    EXPECT_EQ(table.Rows.front().Type, (std::vector<std::int32_t>{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(table.Rows.back().Type, (std::vector<std::int32_t>{6}));
     const struct {
-        std::vector<std::uint32_t> type;
+        std::vector<std::int32_t> type;
         const char* count;
         std::uint64_t order;
         bool even;

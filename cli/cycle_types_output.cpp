@@ -1,0 +1,89 @@
+#include "cli/cycle_types_output.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <vector>
+
+#include "algebra/permutation_details.h"
+
+namespace {
+
+// Keeps the keys in the order written, the order the manual lists them in.
+using Json = nlohmann::ordered_json;
+
+const char* ParityText(bool even)
+{
+    return even ? "Pari" : "Dispari";
+}
+
+// text with blanks in front up to width bytes (the texts aligned this way
+// are ASCII).
+std::string RightAligned(const std::string& text, std::size_t width)
+{
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
+std::string LeftAligned(const std::string& text, std::size_t width)
+{
+    return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
+}
+
+}  // namespace
+
+std::string CycleTypesJson(const CycleTypeTable& table)
+{
+    Json rows = Json::array();
+    for (const CycleTypeRow& row : table.Rows)
+        rows.push_back({{"tipo", row.Type},
+                        {"numero", row.Count.get_str()},
+                        {"ordine", row.Order},
+                        {"parita", ParityText(row.Even)}});
+    Json perOrder = Json::object();
+    for (const auto& [order, count] : table.PerOrder)
+        perOrder[std::to_string(order)] = count.get_str();
+    Json object;
+    object["n"] = table.N;
+    object["righe"] = std::move(rows);
+    object["per_ordine"] = std::move(perOrder);
+    return object.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::string CycleTypesText(const CycleTypeTable& table, bool onlyAlternating)
+{
+    struct Line {
+        std::string type, count, order;
+        const char* parity;
+    };
+    std::vector<Line> lines;
+    Line header{"Tipo", "Numero", "Ordine", "Parità"};
+    std::size_t typeWidth = header.type.size(), countWidth = header.count.size(),
+                orderWidth = header.order.size();
+    for (const CycleTypeRow& row : table.Rows) {
+        Line line{CycleTypeText(row.Type), row.Count.get_str(), std::to_string(row.Order),
+                  ParityText(row.Even)};
+        typeWidth = std::max(typeWidth, line.type.size());
+        countWidth = std::max(countWidth, line.count.size());
+        orderWidth = std::max(orderWidth, line.order.size());
+        lines.push_back(std::move(line));
+    }
+
+    std::string out = std::string("Tipi ciclici di ") + (onlyAlternating ? "A" : "S") +
+                      std::to_string(table.N) + ": " + std::to_string(table.Rows.size()) + " tipi, " +
+                      table.Total.get_str() + " elementi\n";
+    const auto append = [&](const Line& line) {
+        out += LeftAligned(line.type, typeWidth) + "  " + RightAligned(line.count, countWidth) + "  " +
+               RightAligned(line.order, orderWidth) + "  " + line.parity + "\n";
+    };
+    append(header);
+    for (const Line& line : lines)
+        append(line);
+
+    std::size_t perOrderWidth = std::string("Ordine").size();
+    for (const auto& [order, count] : table.PerOrder)
+        perOrderWidth = std::max(perOrderWidth, std::to_string(order).size());
+    out += "\nElementi per ordine:\n" + RightAligned("Ordine", perOrderWidth) + "  Numero\n";
+    for (const auto& [order, count] : table.PerOrder)
+        out += RightAligned(std::to_string(order), perOrderWidth) + "  " + count.get_str() + "\n";
+    return out;
+}
