@@ -110,11 +110,6 @@ double NodeBorder(double nodeRadius)
     return std::max(1.0, nodeRadius / 12);
 }
 
-double LabelWidth(double nodeRadius)
-{
-    return 1.7 * nodeRadius;
-}
-
 TPoint OnCircle(const TPoint& centre, double radius, double angle)
 {
     return centre + Direction(angle) * radius;

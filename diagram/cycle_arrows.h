@@ -51,9 +51,6 @@ TArrowOutline ArrowOutline(const TArcArrow& arrow, const TArrowStyle& style);
 // The width of the ring in the cycle's colour around each node's disc.
 double NodeBorder(double nodeRadius);
 
-// How wide a label may be inside a node, before it is cut short.
-double LabelWidth(double nodeRadius);
-
 // The point at angle (radians, clockwise on screen) on the circle of the
 // given radius around centre.
 TPoint OnCircle(const TPoint& centre, double radius, double angle);

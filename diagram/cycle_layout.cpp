@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace diagram {
@@ -15,6 +16,11 @@ constexpr double Padding = 0.6;
 constexpr double RingStep = 3.0;
 // Small rings are widened to this radius so that their arrows show.
 constexpr double MinRingRadius = 2.3;
+// The room for a label across a node, in node radii.
+constexpr double LabelRoomPerRadius = 1.7;
+// A label grows its node a pixel more than it measures, so that the
+// painting's own measure, rounded its own way, finds it fits.
+constexpr double LabelSlack = 1;
 
 double RingRadius(int length)
 {
@@ -70,19 +76,55 @@ bool Fits(const std::vector<TSize>& cells, const TSize& area, double radius)
     return height * radius <= area.Height;
 }
 
-// The largest node radius at which the cells fit: a larger radius makes
-// every cell larger and never lets a row hold more, so fitting is monotone
-// and a bisection finds the limit.
-double LargestRadius(const std::vector<TSize>& cells, const TSize& area)
+// The largest radius from low, which fits, to high at which the cells
+// fit: a larger radius makes every cell larger and never lets a row hold
+// more, so fitting is monotone and a bisection finds the limit.
+double LargestFitting(const std::vector<TSize>& cells, const TSize& area, double low, double high)
 {
-    if (Fits(cells, area, MaxNodeRadius))
-        return MaxNodeRadius;
-    double low = 0, high = MaxNodeRadius;
     for (int step = 0; step < 40; ++step) {
         const double middle = (low + high) / 2;
         (Fits(cells, area, middle) ? low : high) = middle;
     }
     return low;
+}
+
+// The usual node radius: the largest up to MaxNodeRadius at which the
+// cells fit.
+double LargestRadius(const std::vector<TSize>& cells, const TSize& area)
+{
+    if (Fits(cells, area, MaxNodeRadius))
+        return MaxNodeRadius;
+    return LargestFitting(cells, area, 0, MaxNodeRadius);
+}
+
+struct TNodeSize {
+    double Radius = 0;
+    int LabelPixelSize = 0;
+};
+
+// The node radius and label size that show the widest label whole, the
+// radius no smaller than usual and the labels no larger than usual makes
+// them; usual and its labels when no such pair fits the area.
+TNodeSize NodeSize(const std::vector<TSize>& cells, const TSize& area, double usual,
+                   const TLabelMeasure& widest)
+{
+    const int usualSize = LabelPixelSize(usual);
+    const auto needed = [&](int size) {
+        return std::max(usual, (widest(size) + LabelSlack) / LabelRoomPerRadius);
+    };
+    double roomiest = usual;
+    if (usual == MaxNodeRadius && needed(usualSize) > usual) {
+        // No cell can be wider or taller than the area.
+        double high = std::numeric_limits<double>::max();
+        for (const TSize& cell : cells)
+            high = std::min({high, area.Width / cell.Width, area.Height / cell.Height});
+        roomiest = Fits(cells, area, high) ? high : LargestFitting(cells, area, usual, high);
+    }
+    for (int size = usualSize; size >= std::min(usualSize, ReadableLabelPixelSize); --size) {
+        if (const double radius = needed(size); radius <= roomiest)
+            return {radius, size};
+    }
+    return {usual, usualSize};
 }
 
 // The nodes of a cycle whose drawing has its top left corner at origin.
@@ -113,7 +155,7 @@ TCyclePlace Place(int length, const TPoint& origin, double radius)
 
 }  // namespace
 
-TCycleLayout LayOutCycles(const std::vector<int>& lengths, const TSize& area)
+TCycleLayout LayOutCycles(const std::vector<int>& lengths, const TSize& area, const TLabelMeasure& widest)
 {
     TCycleLayout layout;
     if (lengths.empty() || area.IsEmpty())
@@ -123,10 +165,15 @@ TCycleLayout LayOutCycles(const std::vector<int>& lengths, const TSize& area)
     for (const int length : lengths)
         cells.push_back(ShapeSize(length) + TSize{2 * Padding, 2 * Padding});
 
-    const double radius = LargestRadius(cells, area);
-    layout.NodeRadius = radius;
-    if (radius <= 0)
+    const double usual = LargestRadius(cells, area);
+    if (usual <= 0)
         return layout;
+    const TNodeSize node =
+        widest ? NodeSize(cells, area, usual, widest) : TNodeSize{usual, LabelPixelSize(usual)};
+    const double radius = node.Radius;
+    layout.NodeRadius = radius;
+    layout.LabelPixelSize = node.LabelPixelSize;
+    layout.LabelRoom = LabelWidth(radius);
     const std::vector<TRow> rows = Rows(cells, area.Width / radius);
     double blockHeight = 0;
     for (const TRow& row : rows)
@@ -165,6 +212,29 @@ TNodeIndex NodeAt(const TCycleLayout& layout, const TPoint& point)
 int LabelPixelSize(double nodeRadius)
 {
     return std::clamp(static_cast<int>(std::lround(nodeRadius * 0.8)), 1, 20);
+}
+
+double LabelWidth(double nodeRadius)
+{
+    return LabelRoomPerRadius * nodeRadius;
+}
+
+TRect PictureBounds(const TCycleLayout& layout, const TSize& area, double margin)
+{
+    if (layout.Cycles.empty())
+        return {{0, 0}, area};
+    double left = area.Width, top = area.Height, right = 0, bottom = 0;
+    for (const TCyclePlace& place : layout.Cycles) {
+        left = std::min(left, place.Bounds.Origin.X);
+        top = std::min(top, place.Bounds.Origin.Y);
+        right = std::max(right, place.Bounds.Origin.X + place.Bounds.Size.Width);
+        bottom = std::max(bottom, place.Bounds.Origin.Y + place.Bounds.Size.Height);
+    }
+    left = std::max(0.0, std::floor(left - margin));
+    top = std::max(0.0, std::floor(top - margin));
+    right = std::min(area.Width, std::ceil(right + margin));
+    bottom = std::min(area.Height, std::ceil(bottom + margin));
+    return {{left, top}, {right - left, bottom - top}};
 }
 
 }  // namespace diagram

@@ -4,6 +4,7 @@
 // computed without painting, so that the desktop and the page draw the same
 // and it can be checked on its own.
 
+#include <functional>
 #include <vector>
 
 #include "diagram/geometry.h"
@@ -31,23 +32,40 @@ struct TCyclePlace {
 };
 
 struct TCycleLayout {
-    double NodeRadius = 0;  // the same for every node, so that labels read alike
+    double NodeRadius = 0;   // the same for every node, so that labels read alike
+    int LabelPixelSize = 0;  // the labels' font size
+    double LabelRoom = 0;    // how wide a label may be inside a node, before it is cut short
     std::vector<TCyclePlace> Cycles;
 };
 
-// The node radius never grows past this, however large the area: a lone
-// 1-cycle stays a node, not a disc filling the window.
+// The node radius never grows past this for its own sake, however large the
+// area: a lone 1-cycle stays a node, not a disc filling the window. Nodes
+// grow past it only to hold longer labels.
 constexpr double MaxNodeRadius = 22;
+
+// Labels are never made smaller than this to be shown whole (nor larger
+// than the nodes' usual size makes them).
+constexpr int ReadableLabelPixelSize = 10;
+
+// How wide, in pixels, the widest label is drawn at a font pixel size; the
+// width must not shrink as the size grows.
+using TLabelMeasure = std::function<double(int pixelSize)>;
 
 // Places cycles of the given lengths (each at least 1), in their order,
 // left to right and top to bottom, inside area (origin at 0, 0): each
 // cycle of 3 or more elements as a ring of nodes, a 2-cycle as two nodes
-// side by side, a 1-cycle as a node under its loop. The node radius is the
-// largest (up to MaxNodeRadius) at which every cycle fits; rows are
-// centred across the area and the whole block down it. Nodes of one cycle
-// start at the top of the ring and go clockwise. No cycles, or an empty
-// area, give an empty layout.
-TCycleLayout LayOutCycles(const std::vector<int>& lengths, const TSize& area);
+// side by side, a 1-cycle as a node under its loop. The usual node radius
+// is the largest (up to MaxNodeRadius) at which every cycle fits, with
+// labels of LabelPixelSize(radius). When widest is given and the widest
+// label does not fit such a node, the nodes grow to hold it whole, and if
+// the area has no room for that the labels shrink, down to
+// ReadableLabelPixelSize; when even that does not fit, the nodes keep their
+// usual size and long labels are cut short. Rows are centred across the
+// area and the whole block down it. Nodes of one cycle start at the top of
+// the ring and go clockwise. No cycles, or an empty area, give an empty
+// layout.
+TCycleLayout LayOutCycles(const std::vector<int>& lengths, const TSize& area,
+                          const TLabelMeasure& widest = {});
 
 // The node under point, as the cycle's index and the node's index in it;
 // cycle = -1 when there is none.
@@ -57,7 +75,19 @@ struct TNodeIndex {
 };
 TNodeIndex NodeAt(const TCycleLayout& layout, const TPoint& point);
 
-// The pixel size of the labels inside nodes of the given radius.
+// The usual pixel size of the labels inside nodes of the given radius.
 int LabelPixelSize(double nodeRadius);
+
+// How wide a label may be inside a node of the given radius, before it is
+// cut short.
+double LabelWidth(double nodeRadius);
+
+// What a picture of the drawing keeps of area: the cycles' bounds and
+// margin pixels around them, whole pixels, within area. The whole area
+// when there are no cycles.
+TRect PictureBounds(const TCycleLayout& layout, const TSize& area, double margin);
+
+// The margin a picture keeps around the cycles, in pixels.
+constexpr double PictureMargin = 12;
 
 }  // namespace diagram

@@ -29,11 +29,8 @@ TCyclePictureSource TCycleDiagram::PictureSource() const
 
 QString TCycleDiagram::ElementAt(const QPointF& point) const
 {
-    std::vector<int> lengths;
-    for (const std::vector<QString>& cycle : cycles_)
-        lengths.push_back(static_cast<int>(cycle.size()));
     const diagram::TNodeIndex node =
-        diagram::NodeAt(diagram::LayOutCycles(lengths, FromQt(QSizeF(size()))), FromQt(point));
+        diagram::NodeAt(LabelledLayout(QSizeF(size()), cycles_, font()), FromQt(point));
     if (node.Cycle < 0)
         return {};
     return cycles_[static_cast<std::size_t>(node.Cycle)][static_cast<std::size_t>(node.Node)];

@@ -18,6 +18,16 @@ namespace {
 
 constexpr double Degrees = 180 / std::numbers::pi;
 
+QFont LabelFont(const QFont& font, int pixelSize)
+{
+    QFont labelFont = font;
+    labelFont.setPixelSize(std::max(1, pixelSize));
+    // Labels are short; most need no shaping, which would cost more than
+    // the rest of the label's drawing.
+    labelFont.setStyleStrategy(QFont::PreferNoShaping);
+    return labelFont;
+}
+
 // An arrow filled as a band between two arcs and its head, rather than
 // stroked: the raster engine strokes a thick curve at several times the
 // cost.
@@ -50,8 +60,9 @@ void DrawDisc(QPainter& painter, const QPointF& centre, double radius, double bo
 }
 
 void DrawNodes(QPainter& painter, const diagram::TCyclePlace& place, const std::vector<QString>& labels,
-               double radius, const TCycleColours& colours, const QFont& font)
+               const diagram::TCycleLayout& layout, const TCycleColours& colours, const QFont& font)
 {
+    const double radius = layout.NodeRadius;
     const double border = diagram::NodeBorder(radius);
 
     // On screen and in images every disc of a cycle is the same picture:
@@ -72,7 +83,9 @@ void DrawNodes(QPainter& painter, const diagram::TCyclePlace& place, const std::
         DrawDisc(spritePainter, QPointF(centre, centre), radius, border, colours.Ring, colours.Fill);
     }
 
-    const QFontMetricsF metrics(font, painter.device());
+    // The metrics the layout measured the labels with, whatever the device:
+    // a label the layout made room for is drawn whole.
+    const QFontMetricsF metrics(font);
     painter.setFont(font);
     for (std::size_t i = 0; i < place.Nodes.size() && i < labels.size(); ++i) {
         const QPointF node = ToQt(place.Nodes[i]);
@@ -88,11 +101,28 @@ void DrawNodes(QPainter& painter, const diagram::TCyclePlace& place, const std::
         const QRectF disc(node - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
         painter.setPen(colours.Label);
         painter.drawText(disc, Qt::AlignCenter,
-                         metrics.elidedText(labels[i], Qt::ElideRight, diagram::LabelWidth(radius)));
+                         metrics.elidedText(labels[i], Qt::ElideRight, layout.LabelRoom));
     }
 }
 
 }  // namespace
+
+diagram::TCycleLayout LabelledLayout(const QSizeF& size, const TCycleLabels& cycles, const QFont& font)
+{
+    std::vector<int> lengths;
+    lengths.reserve(cycles.size());
+    for (const std::vector<QString>& cycle : cycles)
+        lengths.push_back(static_cast<int>(cycle.size()));
+    const auto widest = [&cycles, &font](int pixelSize) {
+        const QFontMetricsF metrics(LabelFont(font, pixelSize));
+        double width = 0;
+        for (const std::vector<QString>& cycle : cycles)
+            for (const QString& label : cycle)
+                width = std::max(width, metrics.horizontalAdvance(label));
+        return width;
+    };
+    return diagram::LayOutCycles(lengths, FromQt(size), widest);
+}
 
 void PaintCycles(QPainter& painter, const QSizeF& size, const TCycleLabels& cycles, const QPalette& palette,
                  const QFont& font)
@@ -109,17 +139,9 @@ void PaintCycles(QPainter& painter, const QSizeF& size, const TCycleLabels& cycl
         return;
     }
 
-    std::vector<int> lengths;
-    lengths.reserve(cycles.size());
-    for (const std::vector<QString>& cycle : cycles)
-        lengths.push_back(static_cast<int>(cycle.size()));
-    const diagram::TCycleLayout layout = diagram::LayOutCycles(lengths, FromQt(size));
+    const diagram::TCycleLayout layout = LabelledLayout(size, cycles, font);
     const double radius = layout.NodeRadius;
-    QFont labelFont = font;
-    labelFont.setPixelSize(LabelPixelSize(radius));
-    // Labels are short; most need no shaping, which would cost more than
-    // the rest of the label's drawing.
-    labelFont.setStyleStrategy(QFont::PreferNoShaping);
+    const QFont labelFont = LabelFont(font, layout.LabelPixelSize);
 
     for (std::size_t k = 0; k < layout.Cycles.size(); ++k) {
         const diagram::TCyclePlace& place = layout.Cycles[k];
@@ -127,7 +149,7 @@ void PaintCycles(QPainter& painter, const QSizeF& size, const TCycleLabels& cycl
         const diagram::TArrowStyle style = diagram::ArrowStyle(radius);
         for (const diagram::TArcArrow& arrow : diagram::CycleArrows(place, radius))
             FillArrow(painter, diagram::ArrowOutline(arrow, style), colours.Ring);
-        DrawNodes(painter, place, cycles[k], radius, colours, labelFont);
+        DrawNodes(painter, place, cycles[k], layout, colours, labelFont);
     }
     painter.restore();
 }

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <cmath>
 
+#include "window/cycle_layout.h"
+
 #ifdef CICLOMASTRO_HAVE_SVG
 #include <QSvgGenerator>
 #endif
@@ -19,23 +21,38 @@ QString CannotWrite(const QString& path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+// part of the drawing, as an image at the source's pixel ratio.
+QImage Picture(const TCyclePictureSource& source, const QRect& part)
+{
+    const QSize pixels(static_cast<int>(std::ceil(part.width() * source.PixelRatio)),
+                       static_cast<int>(std::ceil(part.height() * source.PixelRatio)));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(source.PixelRatio);
+    QPainter painter(&image);
+    painter.translate(-part.topLeft());
+    PaintCycles(painter, source.Size, source.Cycles, source.Palette, source.Font);
+    return image;
+}
+
 bool WritePng(QSaveFile& file, const TCyclePictureSource& source)
 {
     QImageWriter writer(&file, "png");
-    return writer.write(CyclePicture(source));
+    return writer.write(Picture(source, SavedPart(source)));
 }
 
 #ifdef CICLOMASTRO_HAVE_SVG
 bool WriteSvg(QSaveFile& file, const TCyclePictureSource& source)
 {
+    const QRect part = SavedPart(source);
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
-    generator.setSize(source.Size);
-    generator.setViewBox(QRect(QPoint(0, 0), source.Size));
+    generator.setSize(part.size());
+    generator.setViewBox(QRect(QPoint(0, 0), part.size()));
     generator.setTitle("Diagramma dei cicli");
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
+    painter.translate(-part.topLeft());
     PaintCycles(painter, source.Size, source.Cycles, source.Palette, source.Font);
     return painter.end();
 }
@@ -45,13 +62,15 @@ bool WriteSvg(QSaveFile& file, const TCyclePictureSource& source)
 
 QImage CyclePicture(const TCyclePictureSource& source)
 {
-    const QSize pixels(static_cast<int>(std::ceil(source.Size.width() * source.PixelRatio)),
-                       static_cast<int>(std::ceil(source.Size.height() * source.PixelRatio)));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(source.PixelRatio);
-    QPainter painter(&image);
-    PaintCycles(painter, source.Size, source.Cycles, source.Palette, source.Font);
-    return image;
+    return Picture(source, QRect(QPoint(0, 0), source.Size));
+}
+
+QRect SavedPart(const TCyclePictureSource& source)
+{
+    const QSizeF size(source.Size);
+    const diagram::TRect part = diagram::PictureBounds(LabelledLayout(size, source.Cycles, source.Font),
+                                                       FromQt(size), diagram::PictureMargin);
+    return QRectF(ToQt(part.Origin), QSizeF(part.Size.Width, part.Size.Height)).toAlignedRect();
 }
 
 bool CanSaveSvg()

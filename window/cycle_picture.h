@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPalette>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -25,11 +26,17 @@ struct TCyclePictureSource {
 // The drawing as an image of Size times PixelRatio pixels.
 QImage CyclePicture(const TCyclePictureSource& source);
 
+// The part of the drawing a saved file keeps, in logical pixels: the
+// cycles and diagram::PictureMargin around them, within Size; all of it
+// when there are no cycles.
+QRect SavedPart(const TCyclePictureSource& source);
+
 // Whether the program was built with Qt SVG and can save SVG files.
 bool CanSaveSvg();
 
-// Writes the drawing to path: SVG when the name ends in ".svg" and
-// CanSaveSvg(), PNG when it ends in ".png" (either in any case). The file
+// Writes SavedPart of the drawing to path: SVG when the name ends in ".svg"
+// and CanSaveSvg(), PNG at PixelRatio when it ends in ".png" (either in any
+// case). The file
 // appears only once wholly written, so a failure leaves whatever was
 // there. Gives the message for the user when the name or the writing
 // fails, nothing when the file is saved.

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QImageReader>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "tests/window/shown_form.h"
@@ -216,7 +218,68 @@ private slots:
         const QImage image = reader.read();
         QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
         const qreal ratio = Details()->Diagram()->devicePixelRatioF();
-        QCOMPARE(image.size(), Details()->Diagram()->size() * ratio);
+        QCOMPARE(image.size(), SavedPart(Details()->Diagram()->PictureSource()).size() * ratio);
+    }
+
+    // Saved pictures hold the labels as whole as the window shows them, and
+    // the drawing with a margin rather than the window's whole area.
+    void savedPicturesKeepWholeLabelsAndOnlyTheDrawing()
+    {
+        QVERIFY(ShowDetailsOf("(Milano Roma)(Torino)"));
+        const TCycleDiagram* diagram = Details()->Diagram();
+        const diagram::TCycleLayout layout =
+            LabelledLayout(diagram->size(), diagram->Cycles(), diagram->font());
+        QFont labelFont = diagram->font();
+        labelFont.setPixelSize(layout.LabelPixelSize);
+        QVERIFY2(QFontMetricsF(labelFont).horizontalAdvance("Milano") <= layout.LabelRoom,
+                 qPrintable(QString::number(layout.LabelRoom)));
+        QTemporaryDir folder;
+
+        const QString png = folder.filePath("cicli.png");
+        QVERIFY(Details()->SaveImage(png));
+        QImage image(png);
+        QVERIFY(!image.isNull());
+        image.setDevicePixelRatio(1);
+        const QSize whole = diagram->size() * diagram->devicePixelRatioF();
+        QVERIFY2(image.width() * image.height() * 2 < whole.width() * whole.height(),
+                 qPrintable(QString("%1x%2").arg(image.width()).arg(image.height())));
+        // Something drawn near each side, the margin away; only background
+        // at the very edge.
+        const QColor base = diagram->palette().color(QPalette::Base);
+        const int near =
+            static_cast<int>(std::ceil((diagram::PictureMargin + 2) * diagram->devicePixelRatioF()));
+        const auto drawnIn = [&image, &base](const QRect& band) {
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                for (int x = band.left(); x <= band.right(); ++x)
+                    if (image.pixelColor(x, y) != base)
+                        return true;
+            return false;
+        };
+        const int w = image.width(), h = image.height();
+        QVERIFY(drawnIn(QRect(0, 0, near, h)));
+        QVERIFY(drawnIn(QRect(w - near, 0, near, h)));
+        QVERIFY(drawnIn(QRect(0, 0, w, near)));
+        QVERIFY(drawnIn(QRect(0, h - near, w, near)));
+        QVERIFY(!drawnIn(QRect(0, 0, w, 1)) && !drawnIn(QRect(0, h - 1, w, 1)));
+        QVERIFY(!drawnIn(QRect(0, 0, 1, h)) && !drawnIn(QRect(w - 1, 0, 1, h)));
+
+        if (!CanSaveSvg())
+            return;
+        const QString svg = folder.filePath("cicli.svg");
+        QVERIFY(Details()->SaveImage(svg));
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList labels = SvgTexts(file);
+        labels.sort();
+        QCOMPARE(labels, QStringList({"Milano", "Roma", "Torino"}));
+        QVERIFY(file.seek(0));
+        QXmlStreamReader reader(&file);
+        while (!reader.atEnd() &&
+               !(reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"svg")) {
+        }
+        const QSize part = SavedPart(diagram->PictureSource()).size();
+        QCOMPARE(reader.attributes().value("viewBox").toString(),
+                 QString("0 0 %1 %2").arg(part.width()).arg(part.height()));
     }
 
     void savesSvg()
