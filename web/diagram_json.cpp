@@ -1,5 +1,6 @@
 #include "web/diagram_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -9,6 +10,7 @@
 #include "diagram/cycle_arrows.h"
 #include "diagram/cycle_colours.h"
 #include "diagram/cycle_layout.h"
+#include "diagram/label_estimate.h"
 
 namespace {
 
@@ -58,14 +60,25 @@ Json DiagramJson(const TCycleList& disjoint, const diagram::TSize& area, const d
                  const diagram::TColour& text)
 {
     std::vector<int> lengths;
-    for (std::int32_t k = 1; k <= disjoint.Count; ++k)
-        lengths.push_back(disjoint.Cycle(k).Count);
-    const diagram::TCycleLayout layout = diagram::LayOutCycles(lengths, area);
+    double widestEms = 0;
+    for (std::int32_t k = 1; k <= disjoint.Count; ++k) {
+        const TCycle& cycle = disjoint.Cycle(k);
+        lengths.push_back(cycle.Count);
+        for (std::int32_t position = 1; position <= cycle.Count; ++position)
+            widestEms = std::max(widestEms, diagram::EstimatedLabelEms(cycle.Item(position).Text()));
+    }
+    // The browser's font cannot be measured here: an estimate no narrower
+    // than it grows the nodes, and the script cuts short only what still
+    // does not fit.
+    const diagram::TCycleLayout layout =
+        diagram::LayOutCycles(lengths, area, [widestEms](int pixelSize) { return widestEms * pixelSize; });
     const double radius = layout.NodeRadius;
+    const diagram::TRect picture = diagram::PictureBounds(layout, area, diagram::PictureMargin);
     Json object{{"raggio", Rounded(radius)},
                 {"bordo", Rounded(diagram::NodeBorder(radius))},
-                {"carattere", diagram::LabelPixelSize(radius)},
-                {"larghezza", Rounded(diagram::LabelWidth(radius))},
+                {"carattere", layout.LabelPixelSize},
+                {"larghezza", Rounded(layout.LabelRoom)},
+                {"riquadro", {picture.Origin.X, picture.Origin.Y, picture.Size.Width, picture.Size.Height}},
                 {"cicli", Json::array()}};
     const diagram::TArrowStyle style = diagram::ArrowStyle(radius);
     for (std::size_t k = 0; k < layout.Cycles.size(); ++k) {

@@ -2,8 +2,9 @@
 
 // The drawing of the disjoint cycles for the page's script, which writes it
 // as SVG: the desktop's layout, arrows and colours (diagram/), with the
-// arrows already as SVG path data. The script fits each label into its
-// node, which needs the browser's font metrics.
+// arrows already as SVG path data. The nodes are sized for an estimate of
+// the labels' widths; the script fits each label into its node, which needs
+// the browser's font metrics.
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,8 @@
 
 // {"raggio": node radius, "bordo": width of the ring round a node,
 //  "carattere": label pixel size, "larghezza": widest label,
+//  "riquadro": [x, y, width, height], what a picture keeps: the cycles and
+//              a margin,
 //  "cicli": [{"anello", "riempimento", "etichetta": colours "#rrggbb",
 //             "frecce": path data, "nodi": [x, y, x, y, ...],
 //             "elementi": [the elements, in the nodes' order]}]}

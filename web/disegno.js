@@ -77,6 +77,8 @@ export function aggiornaDisegno(svg, d, width, height, sfondo, nota) {
     imposta(nuovo('g', svg), { 'font-family': FontLabels, 'text-anchor': 'middle', 'dominant-baseline': 'central' });
   }
   const [sfondoRect, notaText, frecce, nodi] = svg.children;
+  // What a downloaded picture keeps: the cycles and a margin.
+  svg.dataset.riquadro = (d.cicli.length === 0 ? [0, 0, width, height] : d.riquadro).join(' ');
   imposta(sfondoRect, { width, height, fill: sfondo });
   notaText.textContent = d.cicli.length === 0 ? 'Nessun elemento' : '';
   imposta(notaText, { x: width / 2, y: height / 2, fill: nota });
@@ -100,13 +102,19 @@ export function aggiornaDisegno(svg, d, width, height, sfondo, nota) {
   });
 }
 
-// The drawing as a standalone SVG document.
+// The part of the drawing a picture keeps, as [x, y, width, height].
+function riquadro(svg) {
+  const parte = svg.dataset.riquadro?.split(' ').map(Number);
+  return parte?.length === 4 ? parte : [0, 0, Number(svg.getAttribute('width')), Number(svg.getAttribute('height'))];
+}
+
+// The drawing, cut to its cycles and a margin, as a standalone SVG
+// document.
 export function documentoSvg(svg) {
-  const width = svg.getAttribute('width');
-  const height = svg.getAttribute('height');
+  const [x, y, width, height] = riquadro(svg);
   return (
     '<?xml version="1.0" encoding="UTF-8"?>\n' +
-    `<svg xmlns="${SvgNamespace}" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}">` +
+    `<svg xmlns="${SvgNamespace}" width="${width}" height="${height}" viewBox="${x} ${y} ${width} ${height}">` +
     `${svg.innerHTML}</svg>\n`
   );
 }
@@ -126,10 +134,10 @@ export function scaricaSvg(svg) {
   scarica(new Blob([documentoSvg(svg)], { type: 'image/svg+xml' }), 'cicli.svg');
 }
 
-// The drawing as PNG at the screen's pixel ratio, as the desktop copies it.
+// The drawing as PNG at the screen's pixel ratio, cut as documentoSvg cuts
+// it, as the desktop saves it.
 export function scaricaPng(svg, annuncia) {
-  const width = Number(svg.getAttribute('width'));
-  const height = Number(svg.getAttribute('height'));
+  const [, , width, height] = riquadro(svg);
   const ratio = window.devicePixelRatio || 1;
   const immagine = new Image();
   const sorgente = URL.createObjectURL(new Blob([documentoSvg(svg)], { type: 'image/svg+xml' }));

@@ -291,6 +291,39 @@ class PageTest(unittest.TestCase):
         with open(os.path.join(self.downloads, "cicli.png"), "rb") as file:
             self.assertEqual(file.read(8), b"\x89PNG\r\n\x1a\n")
 
+    def download(self, button, name):
+        for existing in os.listdir(self.downloads):
+            os.remove(os.path.join(self.downloads, existing))
+        self.driver.find_element(By.ID, button).click()
+        deadline = time.time() + 10
+        while time.time() < deadline and os.listdir(self.downloads) != [name]:
+            time.sleep(0.05)
+        with open(os.path.join(self.downloads, name), "rb") as file:
+            return file.read()
+
+    def test_labels_are_whole_where_there_is_room_and_downloads_keep_only_the_drawing(self):
+        self.type("(Milano Roma)(Torino)")
+        self.assertEqual(sorted(node["label"] for node in self.drawing()["nodes"]), ["Milano", "Roma", "Torino"])
+        area = self.driver.execute_script(
+            "const svg = document.getElementById('diagramma');"
+            "return [Number(svg.getAttribute('width')), Number(svg.getAttribute('height')), window.devicePixelRatio];")
+        document = xml.dom.minidom.parseString(self.download("scarica-svg", "cicli.svg")).documentElement
+        labels = sorted(node.firstChild.data for node in document.getElementsByTagName("text") if node.firstChild)
+        self.assertEqual(labels, ["Milano", "Roma", "Torino"])
+        width, height = int(document.getAttribute("width")), int(document.getAttribute("height"))
+        x, y = (float(value) for value in document.getAttribute("viewBox").split()[:2])
+        self.assertEqual(document.getAttribute("viewBox").split()[2:], [str(width), str(height)])
+        # Smaller than the drawing's area both ways, every node inside.
+        self.assertLess(width, area[0])
+        self.assertLess(height, area[1])
+        for circle in document.getElementsByTagName("circle"):
+            cx, cy, r = (float(circle.getAttribute(name)) for name in ("cx", "cy", "r"))
+            self.assertTrue(x <= cx - r and cx + r <= x + width and y <= cy - r and cy + r <= y + height)
+        png = self.download("scarica-png", "cicli.png")
+        self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual((int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big")),
+                         (round(width * area[2]), round(height * area[2])))
+
     def test_the_drawings_labels_read_in_light_and_dark(self):
         self.type("(" + " ".join(f"e{n}" for n in range(1, 16)) + ")(" + ")(".join(str(n) for n in range(16, 31)) + ")")
         for scheme in ("light", "dark"):
