@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -71,6 +72,12 @@ struct TRoomCase {
     double Ems;  // the widest label's width per pixel of font size
     TRoom Room;
 };
+
+// Its name, rather than its bytes, some of which are padding.
+void PrintTo(const TRoomCase& test, std::ostream* out)
+{
+    *out << test.Name;
+}
 
 class LabelRoomTest : public testing::TestWithParam<TRoomCase> {};
 
