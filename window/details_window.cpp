@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -25,6 +23,7 @@
 #include "analysis/messages.h"
 #include "window/cycle_diagram.h"
 #include "window/cycle_picture.h"
+#include "window/monospace_font.h"
 #include "window/program_icon.h"
 #include "window/wrapping_field.h"
 
@@ -61,19 +60,6 @@ TCycleLabels CycleLabels(const Permutation& product)
         }
     }
     return cycles;
-}
-
-// The desktop's fixed-pitch font; where the platform names none that is
-// installed (Qt's offscreen platform), an installed monospace family.
-QFont MonospaceFont()
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (!QFontInfo(font).fixedPitch()) {
-        font.setFamilies({"Liberation Mono", "DejaVu Sans Mono"});
-        font.setStyleHint(QFont::TypeWriter);
-    }
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
 }
 
 // Adds a field under its label: the caption is also the field's accessible
