@@ -1,0 +1,65 @@
+#include "workbench/bench_group.h"
+
+#include <algorithm>
+
+#include "algebra/permutation_text.h"
+#include "groups/order_explanation.h"
+#include "groups/permutation_group.h"
+
+std::vector<std::string> GeneratorNames(const TBench& bench)
+{
+    if (!bench.Generators.empty())
+        return bench.Generators;
+    std::vector<std::string> names;
+    names.reserve(bench.Rows.size());
+    for (const TBenchRow& row : bench.Rows)
+        names.push_back(row.Name);
+    return names;
+}
+
+TBenchGroup EvaluateBenchGroup(const TBench& bench, const TBenchResults& results,
+                               std::span<const std::string> generators)
+{
+    TBenchGroup answer;
+    std::vector<Permutation> values;
+    for (std::size_t row = 0; row < bench.Rows.size() && row < results.Rows.size(); ++row) {
+        const TRowResult& result = results.Rows[row];
+        // A refused row keeps no name: a later row of the same name may hold it.
+        if (!result.Value ||
+            std::find(generators.begin(), generators.end(), bench.Rows[row].Name) == generators.end() ||
+            std::find(answer.Generators.begin(), answer.Generators.end(), bench.Rows[row].Name) !=
+                answer.Generators.end())
+            continue;
+        answer.Generators.push_back(bench.Rows[row].Name);
+        values.push_back(result.Value->Value);
+    }
+    const PermutationGroup group(values, results.Points);
+    answer.Order = group.Order().get_str();
+    answer.Explanation = OrderExplanation(group);
+    answer.Base = group.Base();
+    answer.OrbitLengths = group.OrbitLengths();
+    answer.Orbits = group.Orbits();
+    answer.Transitive = group.IsTransitive();
+    answer.Kind = Recognise(group);
+    answer.MovedPoints = group.MovedPoints();
+    for (const TExpressionResult& expression : results.Expressions)
+        answer.Membership.push_back(expression.Value ? std::optional(group.Contains(expression.Value->Value))
+                                                     : std::nullopt);
+    if (const std::optional<std::vector<Permutation>> elements = group.Elements(MaxListedGroupOrder)) {
+        for (const Permutation& element : *elements)
+            answer.Elements.push_back(CanonicalText(element));
+        answer.Table = MakeCayleyTable(*elements, bench.Reading);
+    }
+    return answer;
+}
+
+std::string RecognitionText(const TBenchGroup& group)
+{
+    if (group.Kind == GroupKind::Other)
+        return {};
+    std::string text =
+        group.Kind == GroupKind::Symmetric ? "gruppo simmetrico su {" : "gruppo alternante su {";
+    for (std::size_t i = 0; i < group.MovedPoints.size(); ++i)
+        text += (i == 0 ? "" : ", ") + group.MovedPoints[i];
+    return text + "}";
+}

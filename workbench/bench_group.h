@@ -1,0 +1,54 @@
+#pragma once
+
+// The group that rows of a bench generate, as the bench window and
+// `ciclomastro-cli --banco` show it. Plain C++, no Qt, no state.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "groups/cayley_table.h"
+#include "groups/recognition.h"
+#include "workbench/bench.h"
+
+// The largest group whose elements and Cayley table are listed.
+inline constexpr std::size_t MaxListedGroupOrder = 120;
+
+struct TBenchGroup {
+    // The rows that generate it, by name, in the table's order: those asked
+    // for that were not refused.
+    std::vector<std::string> Generators;
+    std::string Order;                             // |G| in decimal, no separators
+    std::string Explanation;                       // "|G| = 6 · 5 · 4 · 3 · 2 = 720"
+    std::vector<std::string> Base;                 // b1, b2, ...
+    std::vector<std::uint64_t> OrbitLengths;       // one per base point; their product is Order
+    std::vector<std::vector<std::string>> Orbits;  // on the bench's points, singletons included
+    bool Transitive = true;
+    GroupKind Kind = GroupKind::Other;
+    std::vector<std::string> MovedPoints;  // in natural order
+    // One per expression of the bench: whether its value lies in G;
+    // nothing for a refused expression.
+    std::vector<std::optional<bool>> Membership;
+    // When |G| <= MaxListedGroupOrder: the elements in canonical form, in
+    // the order of PermutationGroup::Elements (the identity "()" first), and
+    // the table of their products in the bench's reading.
+    std::vector<std::string> Elements;
+    std::optional<CayleyTable> Table;
+};
+
+// The rows that generate the bench's group: bench.Generators, or every row
+// when that list is empty.
+std::vector<std::string> GeneratorNames(const TBench& bench);
+
+// The group on the bench's points that the rows named by generators
+// generate, with results = EvaluateBench(bench). Names that no row holds,
+// or whose row was refused, are left out; with none left G is the trivial
+// group.
+TBenchGroup EvaluateBenchGroup(const TBench& bench, const TBenchResults& results,
+                               std::span<const std::string> generators);
+
+// "gruppo simmetrico su {1, 2, 3}", "gruppo alternante su {a, b, c}", or ""
+// when G is neither.
+std::string RecognitionText(const TBenchGroup& group);
