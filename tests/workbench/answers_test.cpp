@@ -1,0 +1,178 @@
+// The bench's answers: conjugators with their alignment, class sizes and
+// centralisers, and each kind of equation, with or without a solution.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "workbench/bench.h"
+
+namespace {
+
+using testing::HasSubstr;
+constexpr auto Left = Permutation::Reading::LeftToRight;
+constexpr auto Right = Permutation::Reading::RightToLeft;
+
+TConjugacyResult PairOf(const std::string& x, const std::string& y, std::int32_t degree = 0,
+                        Permutation::Reading reading = Right)
+{
+    TBench bench;
+    bench.Reading = reading;
+    bench.Conjugacy = {{x, y}};
+    bench.Degree = degree;
+    return EvaluateBench(bench).Conjugacy.at(0);
+}
+
+TEquationResult Solve(const TBenchEquation& equation, std::int32_t degree = 0,
+                      Permutation::Reading reading = Right)
+{
+    TBench bench;
+    bench.Reading = reading;
+    bench.Equations = {equation};
+    bench.Degree = degree;
+    return EvaluateBench(bench).Equations.at(0);
+}
+
+TBenchEquation Product(const std::string& p, const std::string& r, const std::string& q)
+{
+    return {.Kind = TBenchEquation::Kind::Product, .P = p, .R = r, .Q = q, .K = 1};
+}
+
+TBenchEquation Root(std::int64_t k, const std::string& q)
+{
+    return {.Kind = TBenchEquation::Kind::Root, .P = "", .R = "", .Q = q, .K = k};
+}
+
+TEST(ConjugacyTest, ConjugatorAlignmentClassAndCentraliser)
+{
+    const struct {
+        std::string x, y;
+        std::int32_t degree;
+        Permutation::Reading reading;
+        std::string conjugator, top, bottom, classSize, centraliser;
+    } cases[] = {
+        {"(1 2 3)(4 5)", "(1 4)(2 3 5)", 0, Right, "(1 2 3 5 4)", "(1 2 3) (4 5)", "(2 3 5) (1 4)", "20",
+         "6"},
+        // The other reading wants the inverse.
+        {"(1 2 3)(4 5)", "(1 4)(2 3 5)", 0, Left, "(1 4 5 3 2)", "(1 2 3) (4 5)", "(2 3 5) (1 4)", "20", "6"},
+        // 1-cycles are aligned too; columns as wide as their wider entry.
+        {"(1 2)", "(2 10)", 0, Right, "(1 2 10)", "(1 2)  (10)", "(2 10) (1)", "3", "2"},
+        {"(a b)", "(a b)", 0, Right, "()", "(a b)", "(a b)", "1", "2"},
+        {"id", "()", 30, Right, "()",
+         "(1) (2) (3) (4) (5) (6) (7) (8) (9) (10) (11) (12) (13) (14) (15) (16) (17) "
+         "(18) (19) (20) (21) (22) (23) (24) (25) (26) (27) (28) (29) (30)",
+         "(1) (2) (3) (4) (5) (6) (7) (8) (9) (10) (11) (12) (13) (14) (15) (16) (17) (18) (19) (20) (21) "
+         "(22) (23) "
+         "(24) (25) (26) (27) (28) (29) (30)",
+         "1", "265252859812191058636308480000000"},
+        {"(1 2)(3 4)", "(29 30)(1 3)", 30, Right, "", "", "", "82215", "3226331689012845084672000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x + " ~ " + c.y);
+        const TConjugacyResult result = PairOf(c.x, c.y, c.degree, c.reading);
+        ASSERT_FALSE(result.Error);
+        EXPECT_TRUE(result.Conjugate);
+        if (!c.conjugator.empty()) {
+            EXPECT_EQ(result.Conjugator->CanonicalText, c.conjugator);
+            EXPECT_EQ(result.AlignmentTop, c.top);
+            EXPECT_EQ(result.AlignmentBottom, c.bottom);
+        }
+        EXPECT_EQ(result.ClassSize, c.classSize);
+        EXPECT_EQ(result.CentraliserOrder, c.centraliser);
+    }
+}
+
+TEST(ConjugacyTest, OtherCycleTypesAreNotConjugate)
+{
+    // (1 2 5 4) fixes 3 on the bench's points {1..5}: type [4, 1] against
+    // [3, 2].
+    const TConjugacyResult result = PairOf("(1 2 5 4)", "(1 2 3)(4 5)");
+    ASSERT_FALSE(result.Error);
+    EXPECT_FALSE(result.Conjugate);
+    EXPECT_FALSE(result.Conjugator);
+    EXPECT_EQ(result.ClassSize, "30");
+    EXPECT_EQ(result.CentraliserOrder, "4");
+    // A transposition and a 3-cycle on points the bench shares.
+    EXPECT_FALSE(PairOf("(1 2)", "(a b c)").Conjugate);
+    // Errors are the field's own.
+    const TConjugacyResult wrong = PairOf("(1 2)", "(1 2");
+    ASSERT_TRUE(wrong.Error);
+    EXPECT_EQ(wrong.Error->Field, TBenchField::Y);
+    EXPECT_FALSE(wrong.X);
+}
+
+TEST(EquationTest, ProductEquations)
+{
+    const struct {
+        std::string p, r, q;
+        Permutation::Reading reading;
+        std::string x;
+    } cases[] = {
+        {"(1 2 4)", "(5 3 2)", "(3 6 5 4)", Right, "(1 4 3 2 6 5)"},
+        {"(1 2 4)", "(5 3 2)", "(3 6 5 4)", Left, "(1 5 4 3 6 2)"},
+        {"(1 2)", "", "(1 2 3)", Right, "(2 3)"},  // p x = q
+        {"", "(1 2)", "(1 2 3)", Right, "(1 3)"},  // x r = q
+        {"", " ", "(a b)", Right, "(a b)"},
+        {"id", "", "()", Left, "()"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.p + " x " + c.r + " = " + c.q);
+        const TEquationResult result = Solve(Product(c.p, c.r, c.q), 0, c.reading);
+        ASSERT_TRUE(result.Solution);
+        EXPECT_EQ(result.Solution->CanonicalText, c.x);
+        EXPECT_EQ(result.Reason, "");
+    }
+    const TEquationResult wrong = Solve(Product("(1 2)", "(1 [", "(1 2)"));
+    ASSERT_TRUE(wrong.Error);
+    EXPECT_EQ(wrong.Error->Field, TBenchField::R);
+    EXPECT_EQ(wrong.Error->Position, 3u);
+    const TEquationResult emptyQ = Solve(Product("(1 2)", "", ""));
+    ASSERT_TRUE(emptyQ.Error);
+    EXPECT_EQ(emptyQ.Error->Field, TBenchField::Q);
+}
+
+TEST(EquationTest, RootsThatExistAndRootsThatDoNot)
+{
+    constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        std::int64_t k;
+        std::string q;
+        std::int32_t degree;
+        std::string root;  // "" when none
+        std::string reason;
+    } cases[] = {
+        {4, "(1 4 3 5 6 7 2)", 0, "(1 3 6 2 4 5 7)", ""},
+        {2, "(1 2)(3 4)", 0, "(1 3 2 4)", ""},
+        {6, "(1 2)(3 4)", 0, "(1 3 2 4)", ""},
+        {2, "(1 2 3)(4 5 6)", 0, "(1 3 2)(4 6 5)", ""},
+        {-1, "(1 2 3)", 0, "(1 3 2)", ""},
+        {0, "()", 4, "()", ""},
+        {Min, "(1 2 3)", 0, "(1 2 3)", ""},  // -2^63 = 1 mod 3: x^k = x
+        {2, "(1 2 3 4)(5 6)", 0, "", "Nessuna soluzione: il ciclo di lunghezza 2 di q, (5 6), è 1"},
+        {2, "(1 2 3 4)(5 6)", 0, "",
+         "il ciclo di lunghezza 4 di q, (1 2 3 4), è 1, ma x^2 li dà solo a gruppi di 2"},
+        {3, "(1 2 3)", 0, "", "il ciclo di lunghezza 3 di q, (1 2 3), è 1, ma x^3 li dà solo a gruppi di 3."},
+        {6, "(1 2)(3 4)(5 6)", 0, "",
+         "i cicli di lunghezza 2 di q, (1 2)(3 4)(5 6), sono 3, ma x^6 li dà solo a gruppi di 2"},
+        {Min, "(1 2)(3 4)", 0, "", "a gruppi di 9223372036854775808"},
+        {0, "(1 2)", 0, "", "x^0 è l'identità per ogni x, e q non lo è"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("x^" + std::to_string(c.k) + " = " + c.q);
+        const TEquationResult result = Solve(Root(c.k, c.q), c.degree);
+        ASSERT_FALSE(result.Error);
+        if (c.root.empty()) {
+            EXPECT_FALSE(result.Solution);
+            EXPECT_THAT(result.Reason, HasSubstr(c.reason));
+        } else {
+            ASSERT_TRUE(result.Solution);
+            EXPECT_EQ(result.Solution->CanonicalText, c.root);
+            EXPECT_EQ(result.Reason, "");
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// Seeded random benches: every conjugator conjugates, every solution
+// solves its equation, a root exists exactly when some permutation has q
+// for its power.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "algebra/permutation_text.h"
+#include "workbench/bench.h"
+#include "workbench/notation_value.h"
+
+namespace {
+
+constexpr Permutation::Reading Readings[] = {Permutation::Reading::RightToLeft,
+                                             Permutation::Reading::LeftToRight};
+
+// A random permutation of 1..n in one-line notation.
+std::string RandomOneLine(std::mt19937& random, int n)
+{
+    std::vector<int> images(n);
+    std::iota(images.begin(), images.end(), 1);
+    std::shuffle(images.begin(), images.end(), random);
+    std::string text = "[";
+    for (const int image : images)
+        text += std::to_string(image) + " ";
+    return text + "]";
+}
+
+TEST(WorkbenchPropertyTest, EveryConjugatorConjugates)
+{
+    std::mt19937 random(16);
+    for (int round = 0; round < 300; ++round) {
+        const int n = 1 + static_cast<int>(random() % 12);
+        const Permutation::Reading reading = Readings[round % 2];
+        TBench bench;
+        bench.Reading = reading;
+        bench.Degree = n;
+        bench.Rows = {{"x", RandomOneLine(random, n)}, {"s", RandomOneLine(random, n)}};
+        // y = s x s^-1 in the bench's own reading: conjugate by
+        // construction; and a random permutation, mostly not.
+        bench.Conjugacy = {{"x", "s x s^-1"}, {"x", RandomOneLine(random, n)}};
+        const TBenchResults results = EvaluateBench(bench);
+        ASSERT_FALSE(results.AnyError());
+        EXPECT_TRUE(results.Conjugacy[0].Conjugate);
+        for (const TConjugacyResult& pair : results.Conjugacy) {
+            const Permutation& x = pair.X->Value;
+            const Permutation& y = pair.Y->Value;
+            std::vector<std::uint32_t> xType = x.CycleLengths(), yType = y.CycleLengths();
+            std::sort(xType.begin(), xType.end());
+            std::sort(yType.begin(), yType.end());
+            EXPECT_EQ(pair.Conjugate, xType == yType);
+            if (pair.Conjugate) {
+                const Permutation& sigma = pair.Conjugator->Value;
+                EXPECT_EQ(ProductIn(reading, ProductIn(reading, sigma, x), sigma.Inverse()), y);
+            }
+            // |class| |centraliser| = n!
+            std::uint64_t factorial = 1;
+            for (int k = 2; k <= n; ++k)
+                factorial *= static_cast<std::uint64_t>(k);
+            EXPECT_EQ(std::stoull(pair.ClassSize) * std::stoull(pair.CentraliserOrder), factorial);
+        }
+    }
+}
+
+TEST(WorkbenchPropertyTest, EverySolutionSolvesItsEquation)
+{
+    std::mt19937 random(1616);
+    for (int round = 0; round < 300; ++round) {
+        const int n = 1 + static_cast<int>(random() % 20);
+        const Permutation::Reading reading = Readings[round % 2];
+        TBench bench;
+        bench.Reading = reading;
+        bench.Degree = n;
+        const std::string p = round % 5 == 0 ? "" : RandomOneLine(random, n);
+        const std::string r = round % 7 == 0 ? "" : RandomOneLine(random, n);
+        bench.Equations = {
+            {.Kind = TBenchEquation::Kind::Product, .P = p, .R = r, .Q = RandomOneLine(random, n), .K = 1}};
+        const TBenchResults results = EvaluateBench(bench);
+        ASSERT_FALSE(results.AnyError());
+        bench.Expressions = {(p.empty() ? "" : p) + results.Equations[0].Solution->CanonicalText + r,
+                             bench.Equations[0].Q};
+        const TBenchResults check = EvaluateBench(bench);
+        EXPECT_EQ(check.Expressions[0].Value->Value, check.Expressions[1].Value->Value);
+    }
+}
+
+// Every permutation of 0..n-1, to look for roots by hand.
+std::vector<std::vector<int>> AllPermutations(int n)
+{
+    std::vector<int> images(n);
+    std::iota(images.begin(), images.end(), 0);
+    std::vector<std::vector<int>> all;
+    do
+        all.push_back(images);
+    while (std::next_permutation(images.begin(), images.end()));
+    return all;
+}
+
+TEST(WorkbenchPropertyTest, ARootExistsExactlyWhenSomePowerGivesQ)
+{
+    std::mt19937 random(161616);
+    const std::int64_t exponents[] = {2, 3, 4, 6, -2, 5, 12, -9, 0, 1};
+    for (int n = 1; n <= 6; ++n) {
+        const auto all = AllPermutations(n);
+        for (int round = 0; round < 25; ++round) {
+            const std::int64_t k = exponents[random() % std::size(exponents)];
+            TBench bench;
+            bench.Degree = n;
+            // Mostly a power of a random permutation, so that roots exist
+            // as often as not.
+            const std::string base = RandomOneLine(random, n);
+            bench.Expressions = {round % 2 == 0 ? RandomOneLine(random, n)
+                                                : "[" + base + "]^" + std::to_string(k)};
+            const Permutation q = EvaluateBench(bench).Expressions[0].Value->Value;
+            bench.Equations = {
+                {.Kind = TBenchEquation::Kind::Root, .P = "", .R = "", .Q = CanonicalText(q), .K = k}};
+            const TEquationResult result = EvaluateBench(bench).Equations[0];
+            ASSERT_FALSE(result.Error);
+            const bool exists = std::any_of(all.begin(), all.end(), [&](const std::vector<int>& images) {
+                std::vector<Permutation::Index> indices(images.begin(), images.end());
+                return Permutation::FromImages(q.Points(), indices)->Power(k) == q;
+            });
+            SCOPED_TRACE("x^" + std::to_string(k) + " = " + CanonicalText(q));
+            EXPECT_EQ(result.Solution.has_value(), exists);
+            if (result.Solution)
+                EXPECT_EQ(result.Solution->Value.Power(k), q);
+            else
+                EXPECT_NE(result.Reason, "");
+        }
+    }
+}
+
+}  // namespace
