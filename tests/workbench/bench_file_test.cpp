@@ -1,0 +1,143 @@
+// The bench file: what it holds, each way it can be wrong with its line
+// and field, and the round trip through BenchFileText.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "workbench/bench_file.h"
+
+namespace {
+
+TEST(BenchFileTest, ReadsEveryKey)
+{
+    const auto read = ReadBenchFile(R"json({
+  "versione": 1,
+  "convenzione": "sinistra-destra",
+  "permutazioni": [{"nome": "a", "definizione": "(1 2 5 4)"}, {"nome": "b", "definizione": "(1 2 3)(4 5)"}],
+  "espressioni": ["a^-1 b a", "b^40"],
+  "coniugio": [{"x": "a", "y": "b"}],
+  "equazioni": [{"tipo": "pxr=q", "p": "(1 2 4)", "q": "(3 6 5 4)"}, {"tipo": "xk=q", "k": -4, "q": "(1 4 3)"}],
+  "grado": 7,
+  "generatori": ["a", "b"]
+})json");
+    ASSERT_TRUE(std::holds_alternative<TBench>(read)) << std::get<TBenchFileError>(read).Text();
+    const TBench& bench = std::get<TBench>(read);
+    EXPECT_EQ(bench.Reading, Permutation::Reading::LeftToRight);
+    EXPECT_EQ(bench.Rows, (std::vector<TBenchRow>{{"a", "(1 2 5 4)"}, {"b", "(1 2 3)(4 5)"}}));
+    EXPECT_EQ(bench.Expressions, (std::vector<std::string>{"a^-1 b a", "b^40"}));
+    EXPECT_EQ(bench.Conjugacy, (std::vector<TConjugacyPair>{{"a", "b"}}));
+    ASSERT_EQ(bench.Equations.size(), 2u);
+    EXPECT_EQ(bench.Equations[0].Kind, TBenchEquation::Kind::Product);
+    EXPECT_EQ(bench.Equations[0].P, "(1 2 4)");
+    EXPECT_EQ(bench.Equations[0].R, "");
+    EXPECT_EQ(bench.Equations[1].Kind, TBenchEquation::Kind::Root);
+    EXPECT_EQ(bench.Equations[1].K, -4);
+    EXPECT_EQ(bench.Degree, 7);
+    EXPECT_EQ(bench.Generators, (std::vector<std::string>{"a", "b"}));
+
+    const auto least = ReadBenchFile(R"({"versione": 1, "permutazioni": []})");
+    ASSERT_TRUE(std::holds_alternative<TBench>(least));
+    EXPECT_EQ(std::get<TBench>(least), TBench{});
+}
+
+TEST(BenchFileTest, SaysWhichLineAndFieldAreWrong)
+{
+    const std::string rows65 = [] {
+        std::string rows;
+        for (int row = 0; row < 65; ++row)
+            rows += std::string(row > 0 ? ",\n" : "") + "{\"nome\": \"r" + std::to_string(row) +
+                    "\", \"definizione\": \"()\"}";
+        return rows;
+    }();
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"", "riga 1: il file non è JSON valido in UTF-8"},
+        {"{\"versione\": 1,\n\"permutazioni\": [\n}", "riga 3: il file non è JSON valido in UTF-8"},
+        {"{\"versione\": 1, \"permutazioni\": [], \"espressioni\": [\"\xff\"]}",
+         "riga 1: il file non è JSON valido in UTF-8"},
+        {"[1]", "riga 1: un banco è un oggetto JSON { ... }"},
+        {"{\"permutazioni\": []}", "riga 1, campo \"versione\": manca"},
+        {"{\"versione\": 2, \"permutazioni\": []}", "riga 1, campo \"versione\": deve essere 1"},
+        {"{\"versione\": \"1\", \"permutazioni\": []}", "riga 1, campo \"versione\": deve essere 1"},
+        {"{\"versione\": 1}", "riga 1, campo \"permutazioni\": manca"},
+        {"{\"versione\": 1,\n \"permutazioni\": {}}",
+         "riga 2, campo \"permutazioni\": deve essere un elenco [ ... ]"},
+        {"{\"versione\": 1,\n \"permutazioni\": [],\n \"convenzione\": \"gap\"}",
+         "riga 3, campo \"convenzione\": deve essere \"destra-sinistra\" o \"sinistra-destra\""},
+        {"{\"versione\": 1, \"permutazioni\": [],\n\"permutazione\": []}",
+         "riga 2, campo \"permutazione\": campo sconosciuto"},
+        {"{\"versione\": 1, \"versione\": 1, \"permutazioni\": []}",
+         "riga 1, campo \"versione\": compare due volte"},
+        {"{\"versione\": 1, \"permutazioni\": [\n{\"nome\": \"a\"}]}",
+         "riga 2, campo \"definizione\": manca"},
+        {"{\"versione\": 1, \"permutazioni\": [\n{\"nome\": \"a\",\n \"definizione\": 3}]}",
+         "riga 3, campo \"definizione\": deve essere un testo"},
+        {"{\"versione\": 1, \"permutazioni\": [\n\"a\"]}",
+         "riga 2, campo \"permutazioni\": ogni voce deve essere un oggetto { ... }"},
+        {"{\"versione\": 1, \"permutazioni\": [\n" + rows65 + "]}",
+         "riga 66, campo \"permutazioni\": al massimo 64 permutazioni"},
+        {"{\"versione\": 1, \"permutazioni\": [], \"espressioni\": [\"a\",\n 2]}",
+         "riga 2, campo \"espressioni\": ogni voce deve essere un testo"},
+        {"{\"versione\": 1, \"permutazioni\": [], \"coniugio\": [{\"x\": \"a\"}]}",
+         "riga 1, campo \"y\": manca"},
+        {"{\"versione\": 1, \"permutazioni\": [], \"equazioni\": [{\"tipo\": \"x=q\", \"q\": \"a\"}]}",
+         "riga 1, campo \"tipo\": deve essere \"pxr=q\" o \"xk=q\""},
+        {"{\"versione\": 1, \"permutazioni\": [], \"equazioni\": [{\"tipo\": \"xk=q\", \"q\": \"a\"}]}",
+         "riga 1, campo \"k\": manca"},
+        {"{\"versione\": 1, \"permutazioni\": [], \"equazioni\": [{\"tipo\": \"xk=q\", \"q\": \"a\", \"k\": "
+         "9223372036854775808}]}",
+         "riga 1, campo \"k\": deve essere un intero a 64 bit"},
+        {"{\"versione\": 1, \"permutazioni\": [], \"equazioni\": [{\"tipo\": \"xk=q\", \"q\": \"a\", \"k\": "
+         "2.5}]}",
+         "riga 1, campo \"k\": deve essere un intero a 64 bit"},
+        {"{\"versione\": 1, \"permutazioni\": [], \"grado\": 257}",
+         "riga 1, campo \"grado\": deve essere un intero da 0 a 256"},
+        {"{\"versione\": 1, \"permutazioni\": [], \"generatori\": \"a\"}",
+         "riga 1, campo \"generatori\": deve essere un elenco [ ... ]"},
+        {std::string(200000, '['), "riga 1: troppe parentesi annidate"},
+        {"{\"versione\": 1, \"permutazioni\": [{\"nome\": [[[[[[[[[[1]]]]]]]]]]}]}",
+         "riga 1, campo \"nome\": troppe parentesi annidate"},
+        {"{\"versione\": 1, \"permutazioni\": [{\"nome\": [1]}]}",
+         "riga 1, campo \"nome\": deve essere un testo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        const auto read = ReadBenchFile(c.text);
+        ASSERT_TRUE(std::holds_alternative<TBenchFileError>(read));
+        EXPECT_EQ(std::get<TBenchFileError>(read).Text(), c.error);
+    }
+}
+
+TEST(BenchFileTest, WritesWhatItReadsBack)
+{
+    TBench bench;
+    bench.Reading = Permutation::Reading::LeftToRight;
+    bench.Rows = {{"a", "(1 2 5 4)"}, {"β", "(1,2,3)"}, {"c", "\"quoted\" \\ [3 1 2]"}};
+    bench.Expressions = {"a b", ""};
+    bench.Conjugacy = {{"a", "b"}};
+    bench.Equations = {
+        {.Kind = TBenchEquation::Kind::Product, .P = "", .R = "(5 3 2)", .Q = "(3 6 5 4)", .K = 2},
+        {.Kind = TBenchEquation::Kind::Root, .P = "", .R = "", .Q = "(1 4 3)", .K = INT64_MIN}};
+    bench.Degree = 256;
+    bench.Generators = {"a"};
+    const std::string text = BenchFileText(bench);
+    EXPECT_EQ(text.back(), '\n');
+    const auto read = ReadBenchFile(text);
+    ASSERT_TRUE(std::holds_alternative<TBench>(read)) << std::get<TBenchFileError>(read).Text();
+    EXPECT_EQ(std::get<TBench>(read), bench);
+    EXPECT_EQ(BenchFileText(TBench{}), R"({
+  "versione": 1,
+  "convenzione": "destra-sinistra",
+  "permutazioni": [],
+  "espressioni": [],
+  "coniugio": [],
+  "equazioni": [],
+  "grado": 0
+}
+)");
+}
+
+}  // namespace

@@ -1,0 +1,393 @@
+#include "workbench/bench_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "algebra/permutation_details.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// How far the JSON lexer has read: the line it is on.
+struct TReadHead {
+    std::size_t Line = 1;
+};
+
+// Walks the text for nlohmann's lexer, counting lines as it goes, so that
+// each value can be given the line it was read on.
+class TCountingIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    TCountingIterator(const char* at, TReadHead* head) : at_(at), head_(head) {}
+    const char& operator*() const { return *at_; }
+    TCountingIterator& operator++()
+    {
+        if (*at_ == '\n')
+            ++head_->Line;
+        ++at_;
+        return *this;
+    }
+    bool operator==(const TCountingIterator& other) const { return at_ == other.at_; }
+    bool operator!=(const TCountingIterator& other) const { return at_ != other.at_; }
+
+private:
+    const char* at_;
+    TReadHead* head_;
+};
+
+// Builds the document and notes the line of every value, by its path
+// ("/permutazioni/0/nome"); refuses a key given twice.
+class TLineNotingReader : public nlohmann::json_sax<Json> {
+public:
+    explicit TLineNotingReader(const TReadHead& head, std::string_view text) : head_(head), text_(text) {}
+
+    Json Document;
+    std::map<std::string, std::size_t> Lines;
+    std::optional<TBenchFileError> Error;
+
+    bool null() override { return Place(nullptr); }
+    bool boolean(bool value) override { return Place(value); }
+    bool number_integer(number_integer_t value) override { return Place(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Place(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Place(value); }
+    bool string(string_t& value) override { return Place(std::move(value)); }
+    bool binary(binary_t&) override { return Place(nullptr); }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& key) override
+    {
+        if (open_.back().Value->contains(key)) {
+            Error = TBenchFileError{head_.Line, key, "compare due volte"};
+            return false;
+        }
+        key_ = key;
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override
+    {
+        // position counts from 1, the byte after the fault.
+        const std::size_t at = std::min(position == 0 ? 0 : position - 1, text_.size());
+        const auto line = static_cast<std::size_t>(std::count(text_.begin(), text_.begin() + at, '\n')) + 1;
+        Error = TBenchFileError{line, "", "il file non è JSON valido in UTF-8"};
+        return false;
+    }
+
+private:
+    struct TOpen {
+        Json* Value;
+        std::string Path;
+    };
+
+    // Puts value where the document stands, returning where it went.
+    std::pair<Json*, std::string> Put(Json value)
+    {
+        if (open_.empty()) {
+            Document = std::move(value);
+            Lines[""] = head_.Line;
+            return {&Document, ""};
+        }
+        TOpen& parent = open_.back();
+        std::string path;
+        Json* placed = nullptr;
+        if (parent.Value->is_array()) {
+            path = parent.Path + "/" + std::to_string(parent.Value->size());
+            parent.Value->push_back(std::move(value));
+            placed = &parent.Value->back();
+        } else {
+            path = parent.Path + "/" + key_;
+            placed = &((*parent.Value)[key_] = std::move(value));
+        }
+        Lines[path] = head_.Line;
+        return {placed, path};
+    }
+    bool Place(Json value)
+    {
+        Put(std::move(value));
+        return true;
+    }
+    bool Open(Json container)
+    {
+        // A bench file nests three deep: deeper is a mistake, and each
+        // level would lengthen every path noted below it.
+        if (open_.size() == MaxDepth) {
+            Error = TBenchFileError{head_.Line, key_, "troppe parentesi annidate"};
+            return false;
+        }
+        auto [placed, path] = Put(std::move(container));
+        open_.push_back({placed, std::move(path)});
+        return true;
+    }
+    bool Close()
+    {
+        open_.pop_back();
+        return true;
+    }
+
+    static constexpr std::size_t MaxDepth = 8;
+
+    const TReadHead& head_;
+    std::string_view text_;
+    std::vector<TOpen> open_;  // the objects and arrays being read, outermost first
+    std::string key_;
+};
+
+// Reads the document's fields, naming the line and the field of the first
+// fault; each function returns false once Error is set.
+class TBenchReader {
+public:
+    TBenchReader(const Json& document, const std::map<std::string, std::size_t>& lines)
+        : document_(document), lines_(lines)
+    {
+    }
+
+    std::variant<TBench, TBenchFileError> Read();
+
+private:
+    std::size_t LineOf(const std::string& path) const
+    {
+        const auto found = lines_.find(path);
+        return found == lines_.end() ? 1 : found->second;
+    }
+    bool Fail(const std::string& path, const std::string& field, std::string problem)
+    {
+        error_ = TBenchFileError{LineOf(path), field, std::move(problem)};
+        return false;
+    }
+    // The object at path has only keys among allowed.
+    bool OnlyKeys(const Json& object, const std::string& path, const std::set<std::string>& allowed)
+    {
+        for (const auto& item : object.items())
+            if (!allowed.contains(item.key()))
+                return Fail(path + "/" + item.key(), item.key(), "campo sconosciuto");
+        return true;
+    }
+    // object[key] as a text into out; missing, "" when optional.
+    bool Text(const Json& object, const std::string& path, const std::string& key, std::string& out,
+              bool required)
+    {
+        if (!object.contains(key)) {
+            if (required)
+                return Fail(path, key, "manca");
+            return true;
+        }
+        const Json& value = object[key];
+        if (!value.is_string())
+            return Fail(path + "/" + key, key, "deve essere un testo");
+        out = value.get<std::string>();
+        return true;
+    }
+    // object[key], when given, as an array of objects (or of texts).
+    const Json* List(const Json& object, const std::string& key, bool required)
+    {
+        if (!object.contains(key)) {
+            if (required)
+                Fail("", key, "manca");
+            return nullptr;
+        }
+        if (!object[key].is_array()) {
+            Fail("/" + key, key, "deve essere un elenco [ ... ]");
+            return nullptr;
+        }
+        return &object[key];
+    }
+    bool Object(const Json& value, const std::string& path, const std::string& key)
+    {
+        return value.is_object() || Fail(path, key, "ogni voce deve essere un oggetto { ... }");
+    }
+
+    bool ReadRows(TBench& bench);
+    bool ReadTexts(const std::string& key, std::vector<std::string>& out);
+    bool ReadPairs(TBench& bench);
+    bool ReadEquations(TBench& bench);
+
+    const Json& document_;
+    const std::map<std::string, std::size_t>& lines_;
+    TBenchFileError error_;
+};
+
+std::variant<TBench, TBenchFileError> TBenchReader::Read()
+{
+    if (!document_.is_object())
+        return TBenchFileError{1, "", "un banco è un oggetto JSON { ... }"};
+    TBench bench;
+    const bool read = [&] {
+        if (!OnlyKeys(document_, "",
+                      {"versione", "convenzione", "permutazioni", "espressioni", "coniugio", "equazioni",
+                       "grado", "generatori"}))
+            return false;
+        if (!document_.contains("versione"))
+            return Fail("", "versione", "manca");
+        const Json& version = document_["versione"];
+        if (!version.is_number_integer() || version.get<std::int64_t>() != 1)
+            return Fail("/versione", "versione", "deve essere 1");
+        if (document_.contains("convenzione")) {
+            const Json& reading = document_["convenzione"];
+            if (reading == "destra-sinistra")
+                bench.Reading = Permutation::Reading::RightToLeft;
+            else if (reading == "sinistra-destra")
+                bench.Reading = Permutation::Reading::LeftToRight;
+            else
+                return Fail("/convenzione", "convenzione",
+                            "deve essere \"destra-sinistra\" o \"sinistra-destra\"");
+        }
+        if (document_.contains("grado")) {
+            const Json& degree = document_["grado"];
+            if (!degree.is_number_integer() || degree.get<std::int64_t>() < 0 ||
+                degree.get<std::int64_t>() > MaxDegree)
+                return Fail("/grado", "grado", "deve essere un intero da 0 a 256");
+            bench.Degree = degree.get<std::int32_t>();
+        }
+        return ReadRows(bench) && ReadTexts("espressioni", bench.Expressions) && ReadPairs(bench) &&
+               ReadEquations(bench) && ReadTexts("generatori", bench.Generators);
+    }();
+    if (!read)
+        return error_;
+    return bench;
+}
+
+bool TBenchReader::ReadRows(TBench& bench)
+{
+    const Json* rows = List(document_, "permutazioni", true);
+    if (!rows)
+        return false;
+    if (rows->size() > MaxBenchRows)
+        return Fail("/permutazioni/" + std::to_string(MaxBenchRows), "permutazioni",
+                    "al massimo 64 permutazioni");
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        const std::string path = "/permutazioni/" + std::to_string(i);
+        const Json& row = (*rows)[i];
+        TBenchRow& entry = bench.Rows.emplace_back();
+        if (!Object(row, path, "permutazioni") || !OnlyKeys(row, path, {"nome", "definizione"}) ||
+            !Text(row, path, "nome", entry.Name, true) ||
+            !Text(row, path, "definizione", entry.Definition, true))
+            return false;
+    }
+    return true;
+}
+
+bool TBenchReader::ReadTexts(const std::string& key, std::vector<std::string>& out)
+{
+    const Json* texts = List(document_, key, false);
+    if (!texts)
+        return !document_.contains(key);
+    for (std::size_t i = 0; i < texts->size(); ++i) {
+        if (!(*texts)[i].is_string())
+            return Fail("/" + key + "/" + std::to_string(i), key, "ogni voce deve essere un testo");
+        out.push_back((*texts)[i].get<std::string>());
+    }
+    return true;
+}
+
+bool TBenchReader::ReadPairs(TBench& bench)
+{
+    const Json* pairs = List(document_, "coniugio", false);
+    if (!pairs)
+        return !document_.contains("coniugio");
+    for (std::size_t i = 0; i < pairs->size(); ++i) {
+        const std::string path = "/coniugio/" + std::to_string(i);
+        const Json& pair = (*pairs)[i];
+        TConjugacyPair& entry = bench.Conjugacy.emplace_back();
+        if (!Object(pair, path, "coniugio") || !OnlyKeys(pair, path, {"x", "y"}) ||
+            !Text(pair, path, "x", entry.X, true) || !Text(pair, path, "y", entry.Y, true))
+            return false;
+    }
+    return true;
+}
+
+bool TBenchReader::ReadEquations(TBench& bench)
+{
+    const Json* equations = List(document_, "equazioni", false);
+    if (!equations)
+        return !document_.contains("equazioni");
+    for (std::size_t i = 0; i < equations->size(); ++i) {
+        const std::string path = "/equazioni/" + std::to_string(i);
+        const Json& equation = (*equations)[i];
+        TBenchEquation& entry = bench.Equations.emplace_back();
+        std::string kind;
+        if (!Object(equation, path, "equazioni") || !OnlyKeys(equation, path, {"tipo", "p", "r", "q", "k"}) ||
+            !Text(equation, path, "tipo", kind, true))
+            return false;
+        if (kind == "pxr=q")
+            entry.Kind = TBenchEquation::Kind::Product;
+        else if (kind == "xk=q")
+            entry.Kind = TBenchEquation::Kind::Root;
+        else
+            return Fail(path + "/tipo", "tipo", "deve essere \"pxr=q\" o \"xk=q\"");
+        if (!Text(equation, path, "p", entry.P, false) || !Text(equation, path, "r", entry.R, false) ||
+            !Text(equation, path, "q", entry.Q, true))
+            return false;
+        if (equation.contains("k")) {
+            const Json& k = equation["k"];
+            if (!k.is_number_integer() ||
+                (k.is_number_unsigned() && k.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()))
+                return Fail(path + "/k", "k", "deve essere un intero a 64 bit");
+            entry.K = k.get<std::int64_t>();
+        } else if (entry.Kind == TBenchEquation::Kind::Root) {
+            return Fail(path, "k", "manca");
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string TBenchFileError::Text() const
+{
+    std::string text = "riga " + std::to_string(Line);
+    if (!Field.empty())
+        text += ", campo \"" + Field + "\"";
+    return text + ": " + Problem;
+}
+
+std::variant<TBench, TBenchFileError> ReadBenchFile(std::string_view text)
+{
+    TReadHead head;
+    TLineNotingReader reader(head, text);
+    const bool parsed = Json::sax_parse(TCountingIterator(text.data(), &head),
+                                        TCountingIterator(text.data() + text.size(), &head), &reader);
+    if (!parsed)
+        return reader.Error.value_or(TBenchFileError{head.Line, "", "il file non è JSON valido in UTF-8"});
+    return TBenchReader(reader.Document, reader.Lines).Read();
+}
+
+std::string BenchFileText(const TBench& bench)
+{
+    Json file;
+    file["versione"] = 1;
+    file["convenzione"] =
+        bench.Reading == Permutation::Reading::RightToLeft ? "destra-sinistra" : "sinistra-destra";
+    file["permutazioni"] = Json::array();
+    for (const TBenchRow& row : bench.Rows)
+        file["permutazioni"].push_back({{"nome", row.Name}, {"definizione", row.Definition}});
+    file["espressioni"] = bench.Expressions;
+    file["coniugio"] = Json::array();
+    for (const TConjugacyPair& pair : bench.Conjugacy)
+        file["coniugio"].push_back({{"x", pair.X}, {"y", pair.Y}});
+    file["equazioni"] = Json::array();
+    for (const TBenchEquation& equation : bench.Equations) {
+        if (equation.Kind == TBenchEquation::Kind::Product)
+            file["equazioni"].push_back(
+                {{"tipo", "pxr=q"}, {"p", equation.P}, {"r", equation.R}, {"q", equation.Q}});
+        else
+            file["equazioni"].push_back({{"tipo", "xk=q"}, {"k", equation.K}, {"q", equation.Q}});
+    }
+    file["grado"] = std::clamp(bench.Degree, 0, MaxDegree);
+    if (!bench.Generators.empty())
+        file["generatori"] = bench.Generators;
+    return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}

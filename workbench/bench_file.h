@@ -1,0 +1,43 @@
+#pragma once
+
+// The bench file: a bench as UTF-8 JSON,
+//   {"versione": 1, "convenzione": "destra-sinistra" | "sinistra-destra",
+//    "permutazioni": [{"nome": "a", "definizione": "(1 2 3)"}, ...],
+//    "espressioni": ["a b a^-1", ...], "coniugio": [{"x": "a", "y": "b"}, ...],
+//    "equazioni": [{"tipo": "pxr=q", "p": "...", "r": "...", "q": "..."}
+//                  | {"tipo": "xk=q", "k": 4, "q": "..."}, ...],
+//    "grado": 0, "generatori": ["a", "b"]}
+// where every key but "versione" and "permutazioni" may be left out. Plain
+// C++, no state; the window saves the text through QSaveFile.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "workbench/bench.h"
+
+// Why a text is no bench file: the line (from 1) and the field the fault
+// lies in, and what is wrong, in Italian.
+struct TBenchFileError {
+    std::size_t Line = 1;
+    std::string Field;    // the key, "" for the file as a whole
+    std::string Problem;  // "deve essere un testo"
+
+    // "riga 3, campo \"nome\": deve essere un testo".
+    std::string Text() const;
+
+    bool operator==(const TBenchFileError&) const = default;
+};
+
+// The bench text holds, or why it holds none: text that is not JSON (or
+// not UTF-8), a value that is not an object, a missing or mistyped key, an
+// unknown key, a "versione" other than 1, an unknown "convenzione" or
+// "tipo", more than MaxBenchRows rows, a "grado" outside 0..MaxDegree, a
+// "k" outside 64 bits. Never throws but std::bad_alloc.
+std::variant<TBench, TBenchFileError> ReadBenchFile(std::string_view text);
+
+// The bench file of bench, indented, ending with a newline; ReadBenchFile
+// gives bench back (Degree clamped to 0..MaxDegree, every equation's
+// unused fields left out). Bytes that are not UTF-8 become U+FFFD.
+std::string BenchFileText(const TBench& bench);
