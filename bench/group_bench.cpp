@@ -1,6 +1,7 @@
-// The group code's time: the order of S30 from two generators, of the
-// cube's group from its 6 face turns, and everything the bench's group
-// section shows for 8 generators on 48 points.
+// The group code's time: the order of S30, S100 and S256 from two
+// generators, of A256, of S2 wr S128 on 256 points, of the cube's group
+// from its 6 face turns, and everything the bench's group section shows
+// for 8 generators on 48 points.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,10 @@ void Order(benchmark::State& state, const char* name)
 }
 BENCHMARK_CAPTURE(Order, s30, "s30")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Order, cube, "cube")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Order, s100, "s100")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Order, s256, "s256")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Order, a256, "a256")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Order, wreath, "wreath")->Unit(benchmark::kMillisecond);
 
 // The order, its explanation, the orbits, the name and one membership test.
 void Section(benchmark::State& state)

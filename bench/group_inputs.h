@@ -1,7 +1,9 @@
 #pragma once
 
 // The groups the group benchmarks time, each as its generators on integer
-// points: S30 from a 30-cycle and a transposition, the 3x3x3 cube's group
+// points: S30, S100 and S256 from an n-cycle and a transposition, A256
+// from (1 2 3) and (2 3 ... 256), S2 wr S128 on 256 points (pairs {1, 2},
+// {3, 4}, ... swapped within and moved as blocks), the 3x3x3 cube's group
 // on its 48 facelets, and that group given by 8 generators (the 6 face
 // turns and two products of them), as a bench of 8 rows might give it.
 
@@ -35,13 +37,32 @@ inline SharedPoints Points(int count)
     return std::make_shared<const PointSet>(names);
 }
 
-inline std::vector<Permutation> S30()
+// The cycle (first first+step ... last).
+inline std::vector<int> Cycle(int first, int last, int step = 1)
 {
-    const SharedPoints points = Points(30);
     std::vector<int> cycle;
-    for (int point = 1; point <= 30; ++point)
+    for (int point = first; point <= last; point += step)
         cycle.push_back(point);
-    return {OfCycles({cycle}, points), OfCycles({{1, 2}}, points)};
+    return cycle;
+}
+
+inline std::vector<Permutation> Symmetric(int n)
+{
+    const SharedPoints points = Points(n);
+    return {OfCycles({Cycle(1, n)}, points), OfCycles({{1, 2}}, points)};
+}
+
+inline std::vector<Permutation> Alternating256()
+{
+    const SharedPoints points = Points(256);
+    return {OfCycles({{1, 2, 3}}, points), OfCycles({Cycle(2, 256)}, points)};
+}
+
+inline std::vector<Permutation> Wreath()
+{
+    const SharedPoints points = Points(256);
+    return {OfCycles({{1, 2}}, points), OfCycles({{1, 3}, {2, 4}}, points),
+            OfCycles({Cycle(1, 255, 2), Cycle(2, 256, 2)}, points)};
 }
 
 inline const std::vector<Cycles>& CubeCycles()
@@ -78,7 +99,15 @@ inline std::vector<Permutation> EightOnCube()
 inline std::vector<Permutation> Named(const char* name)
 {
     if (std::strcmp(name, "s30") == 0)
-        return S30();
+        return Symmetric(30);
+    if (std::strcmp(name, "s100") == 0)
+        return Symmetric(100);
+    if (std::strcmp(name, "s256") == 0)
+        return Symmetric(256);
+    if (std::strcmp(name, "a256") == 0)
+        return Alternating256();
+    if (std::strcmp(name, "wreath") == 0)
+        return Wreath();
     if (std::strcmp(name, "cube") == 0)
         return Cube();
     if (std::strcmp(name, "eight_on_cube") == 0)

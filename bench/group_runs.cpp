@@ -1,6 +1,6 @@
 // Builds the group of one of the benchmark cases a given number of times,
 // for counting instructions under callgrind: group_runs CASE COUNT, CASE
-// one of s30, cube, eight_on_cube.
+// one of s30, s100, s256, a256, wreath, cube, eight_on_cube.
 
 #include <cstdio>
 #include <cstdlib>

@@ -7,7 +7,6 @@
 #include "algebra/natural_order.h"
 #include "groups/stabiliser_chain.h"
 
-using GroupsInternal::Chain;
 using GroupsInternal::Images;
 using GroupsInternal::Point;
 
@@ -47,26 +46,23 @@ PermutationGroup::PermutationGroup(std::span<const Permutation> generators, cons
     generators_.reserve(generators.size());
     for (const Permutation& g : generators)
         generators_.push_back(*g.OnPoints(points_));  // the domain holds every point of g
-    chain_ =
-        std::make_shared<const Chain>(GroupsInternal::BuildChain(points_->Size(), ImagesOf(generators_)));
+    chain_ = GroupsInternal::BuildChain(points_->Size(), ImagesOf(generators_));
     order_ = GroupsInternal::ChainOrder(*chain_);
 }
 
 std::vector<std::string> PermutationGroup::Base() const
 {
     std::vector<std::string> base;
-    for (const GroupsInternal::Level& level : chain_->Levels)
-        if (level.Orbit.size() > 1)
-            base.emplace_back(points_->Name(level.Base));
+    for (const auto& [point, length] : GroupsInternal::BaseAndOrbitLengths(*chain_))
+        base.emplace_back(points_->Name(point));
     return base;
 }
 
 std::vector<std::uint64_t> PermutationGroup::OrbitLengths() const
 {
     std::vector<std::uint64_t> lengths;
-    for (const GroupsInternal::Level& level : chain_->Levels)
-        if (level.Orbit.size() > 1)
-            lengths.push_back(level.Orbit.size());
+    for (const auto& [point, length] : GroupsInternal::BaseAndOrbitLengths(*chain_))
+        lengths.push_back(length);
     return lengths;
 }
 
@@ -110,24 +106,7 @@ std::optional<std::vector<Permutation>> PermutationGroup::Elements(std::size_t l
 {
     if (order_ > static_cast<unsigned long>(std::min<std::size_t>(limit, 1UL << 30)))
         return std::nullopt;
-    // Every product u1 u2 ... uk of one transversal element per level, the
-    // deepest level's first: each element of the group exactly once.
-    const std::size_t n = points_->Size();
-    std::vector<Images> elements(1, Permutation::Identity(points_).Images());
-    for (auto level = chain_->Levels.rbegin(); level != chain_->Levels.rend(); ++level) {
-        std::vector<Images> longer;
-        longer.reserve(elements.size() * level->Orbit.size());
-        for (std::size_t p = 0; p < level->Orbit.size(); ++p) {
-            const Point* forward = &level->Forward[p * n];
-            for (const Images& e : elements) {
-                Images product(n);
-                for (Point x = 0; x < n; ++x)
-                    product[x] = forward[e[x]];
-                longer.push_back(std::move(product));
-            }
-        }
-        elements = std::move(longer);
-    }
+    std::vector<Images> elements = GroupsInternal::AllElements(*chain_);
     std::sort(elements.begin(), elements.end());
     std::vector<Permutation> result;
     result.reserve(elements.size());

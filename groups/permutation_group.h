@@ -4,9 +4,10 @@
 // stabiliser chain that proves it, its orbits and membership. Plain C++,
 // no Qt; exact integers from GMP.
 //
-// Built once by deterministic Schreier–Sims: every Schreier generator of
-// every level is sifted, so the chain is a base and strong generating set
-// of the whole group and the order is proved, not estimated.
+// Built once by Schreier–Sims, and proved: the chain is complete either
+// when its order reaches an upper bound the orbits and their blocks give
+// (seeded random products are sifted first to get there quickly), or
+// when every Schreier generator of every level sifts. Never an estimate.
 
 #include <gmpxx.h>
 

@@ -1,86 +1,245 @@
 #include "groups/stabiliser_chain.h"
 
-#include <algorithm>
-#include <numeric>
-#include <utility>
+#include <cmath>
+#include <deque>
+#include <random>
+#include <variant>
 
 namespace GroupsInternal {
 
+namespace detail {
+
+// One level i of the chain: the stabiliser G(i) of the points before i,
+// given by strong generators, and the orbit of its base point i with a
+// transversal: for each orbit point b, an element u(b) of G(i) that sends
+// i to b. Every element of G(i) fixes the points before i, so of u(b)^-1,
+// the one sifting needs, only the images of the points from i on are kept,
+// each as a P (a byte when there are at most 256 points).
+template <class P> struct Level {
+    Point Base = 0;
+    std::vector<std::uint32_t> Generators;  // indices into the builder's strong generators
+    std::vector<Point> Orbit;               // in the order found, Base first
+    std::vector<std::int32_t> Position;     // each point's place in Orbit, -1 outside it
+    std::vector<P> Inverse;                 // per orbit point b: u(b)^-1 on Base..degree-1
+    std::vector<std::uint32_t> Tested;  // per orbit point: the generators whose Schreier generator is sifted
+
+    P* InverseAt(std::size_t p, std::size_t degree) { return Inverse.data() + p * (degree - Base); }
+    const P* InverseAt(std::size_t p, std::size_t degree) const
+    {
+        return Inverse.data() + p * (degree - Base);
+    }
+};
+
+template <class P> using Levels = std::deque<Level<P>>;  // a deque, so that adding a level moves none
+
+}  // namespace detail
+
+struct Chain {
+    std::size_t Degree = 0;
+    std::variant<detail::Levels<std::uint8_t>, detail::Levels<Point>> Levels;
+};
+
 namespace {
 
-bool IsIdentity(const Images& g)
+using detail::Level;
+using detail::Levels;
+
+// The first point from `from` on that h moves; h.size() when none.
+Point FirstMoved(const Images& h, std::size_t from)
 {
-    for (Point x = 0; x < g.size(); ++x)
-        if (g[x] != x)
-            return false;
-    return true;
+    auto x = static_cast<Point>(from);
+    while (x < h.size() && h[x] == x)
+        ++x;
+    return x;
 }
 
-// The order no chain of the group can exceed: the group keeps each of its
-// orbits, so it lies in the product of their symmetric groups, and in its
-// even half when every generator is even.
-mpz_class UpperBound(std::size_t degree, const std::vector<Images>& generators)
+// Sifts h, which fixes the points before the base of level `from`, through
+// the levels from there on, leaving the residue in h. Returns the level
+// whose orbit misses the image of its base point, or levels.size() when h
+// passes them all (and so fixes every base point).
+template <class P>
+std::size_t SiftFrom(const Levels<P>& levels, std::size_t degree, Images& h, std::size_t from)
 {
-    const std::vector<std::uint32_t> numbers = OrbitNumbers(degree, generators);
-    std::vector<unsigned long> sizes;
-    for (const std::uint32_t number : numbers) {
-        if (number >= sizes.size())
-            sizes.resize(number + 1);
-        ++sizes[number];
+    for (std::size_t i = from; i < levels.size(); ++i) {
+        const Level<P>& level = levels[i];
+        const std::int32_t p = level.Position[h[level.Base]];
+        if (p < 0)
+            return i;
+        if (p == 0)
+            continue;
+        const P* inverse = level.InverseAt(static_cast<std::size_t>(p), degree);
+        const Point base = level.Base;
+        for (Point x = base; x < degree; ++x)
+            h[x] = inverse[h[x] - base];
     }
-    mpz_class bound = 1, factorial;
-    for (const unsigned long size : sizes) {
-        mpz_fac_ui(factorial.get_mpz_t(), size);
-        bound *= factorial;
-    }
-    bool allEven = true;
-    for (const Images& g : generators) {
-        std::vector<char> seen(degree);
-        std::size_t evenCycles = 0;
-        for (Point start = 0; start < degree; ++start) {
-            std::size_t length = 0;
-            for (Point x = start; !seen[x]; x = g[x], ++length)
-                seen[x] = true;
-            if (length > 0 && length % 2 == 0)
-                ++evenCycles;
-        }
-        allEven = allEven && evenCycles % 2 == 0;
-    }
-    if (allEven && bound > 1)
-        bound /= 2;
-    return bound;
+    return levels.size();
 }
 
-class Builder {
+double Log(const mpz_class& value)
+{
+    long exponent = 0;
+    const double mantissa = mpz_get_d_2exp(&exponent, value.get_mpz_t());
+    return std::log(mantissa) + static_cast<double>(exponent) * std::log(2.0);
+}
+
+// Pseudo-random products of the generators, the same sequence on every
+// run: product replacement over a few slots, the products accumulated.
+class RandomProducts {
 public:
-    Builder(std::size_t degree, mpz_class bound) : bound_(std::move(bound)) { chain_.Degree = degree; }
-
-    // Adds g, which fixes the base points of the levels above and so moves
-    // a point of this level or a later one (it is no identity), to the
-    // strong generators of level i, and completes levels i and below: on
-    // return they form a base and strong generating set of the group their
-    // generators generate at level i.
-    void Add(std::size_t i, Images g)
+    explicit RandomProducts(const std::vector<Images>& generators)
+        : accumulated_(generators.front().size()), scratch_(accumulated_.size())
     {
+        for (std::size_t i = 0; i < std::max<std::size_t>(generators.size(), 10); ++i)
+            slots_.push_back(generators[i % generators.size()]);
+        for (Point x = 0; x < accumulated_.size(); ++x)
+            accumulated_[x] = x;
+        for (int warm = 0; warm < 50; ++warm)
+            Next();
+    }
+
+    const Images& Next()
+    {
+        const std::size_t i = random_() % slots_.size();
+        std::size_t j = random_() % (slots_.size() - 1);
+        j += j >= i;
+        Multiply(slots_[i], slots_[j]);
+        Multiply(accumulated_, slots_[i]);
+        return accumulated_;
+    }
+
+private:
+    // a = a b: b acts first.
+    void Multiply(Images& a, const Images& b)
+    {
+        for (Point x = 0; x < a.size(); ++x)
+            scratch_[x] = a[b[x]];
+        a.swap(scratch_);
+    }
+
+    std::vector<Images> slots_;
+    Images accumulated_, scratch_;
+    std::mt19937 random_{20240517};
+};
+
+template <class P> class Builder {
+public:
+    Builder(std::size_t degree, mpz_class bound)
+        : degree_(degree), bound_(std::move(bound)), logBound_(Log(bound_))
+    {
+    }
+
+    Levels<P> Build(const std::vector<Images>& generators)
+    {
+        std::vector<Images> moving;
+        for (const Images& g : generators)
+            if (FirstMoved(g, 0) < degree_)
+                moving.push_back(g);
+        if (moving.empty())
+            return {};
+        for (const Images& g : moving)
+            AddNested(g, FirstMoved(g, 0));
+        SiftRandomProducts(moving);
         if (done_)
-            return;
-        const std::size_t n = chain_.Degree;
-        if (i == chain_.Levels.size())
-            OpenLevel();
-        Level& level = chain_.Levels[i];
-        level.Generators.push_back(std::move(g));
-        if (ExtendOrbit(level, level.Generators.size() - 1) && ChainOrder(chain_) == bound_) {
-            // The chain's elements u1 u2 ... uk are distinct members of the
-            // group, as many as the most it can have: they are all of it.
-            done_ = true;
-            return;
+            return std::move(levels_);
+        // The random products' strong generators would each add Schreier
+        // generators to every level above theirs: the chain is built again
+        // from the generators alone.
+        levels_.clear();
+        generators_.clear();
+        inverses_.clear();
+        logOrder_ = 0;
+        for (const Images& g : moving)
+            if (!done_)
+                AddNested(g, FirstMoved(g, 0));
+        // Complete the levels from the last up: completing one changes only
+        // those below it, each left complete.
+        for (std::size_t i = levels_.size(); i-- > 0 && !done_;)
+            Complete(i);
+        return std::move(levels_);
+    }
+
+private:
+    // So many random products sifting to the identity in a row make a
+    // complete chain likely: the bound is then most likely out of reach.
+    static constexpr int MissesBeforeVerifying = 8;
+
+    // Sifts random elements of the group and adds each residue that is no
+    // identity, until the order reaches the bound (which proves the chain
+    // complete) or the chain looks complete short of it.
+    void SiftRandomProducts(const std::vector<Images>& generators)
+    {
+        RandomProducts random(generators);
+        Images h;
+        for (int misses = 0; misses < MissesBeforeVerifying && !done_;) {
+            h = random.Next();
+            const std::size_t stop = SiftFrom(levels_, degree_, h, 0);
+            const Point moved = stop < levels_.size() ? levels_[stop].Base : FirstMoved(h, levels_.size());
+            if (moved == degree_) {
+                ++misses;
+                continue;
+            }
+            misses = 0;
+            AddNested(h, moved);
         }
-        Images h(n), scratch(n);
+    }
+
+    // Adds g, an element of the group fixing the points before moved, to
+    // the strong generators of every level up to moved's: so each level's
+    // generators lie in the group of the level above.
+    void AddNested(const Images& g, Point moved)
+    {
+        while (levels_.size() <= moved)
+            OpenLevel();
+        const auto index = static_cast<std::uint32_t>(generators_.size());
+        PushGenerator(g);
+        for (std::size_t i = 0; i <= moved && !done_; ++i) {
+            Level<P>& level = levels_[i];
+            level.Generators.push_back(index);
+            if (level.Orbit.size() < degree_ - level.Base)
+                ExtendOrbit(level, level.Generators.size() - 1);
+        }
+    }
+
+    // Adds g, which fixes the points before i and lies in the group of
+    // level i - 1, to the strong generators of level i, and completes
+    // levels i and below: on return they form a base and strong generating
+    // set of the group their generators generate at level i.
+    void Add(std::size_t i, const Images& g)
+    {
+        if (i == levels_.size())
+            OpenLevel();
+        Level<P>& level = levels_[i];
+        level.Generators.push_back(static_cast<std::uint32_t>(generators_.size()));
+        PushGenerator(g);
+        ExtendOrbit(level, level.Generators.size() - 1);
+        if (!done_)
+            Complete(i);
+    }
+
+    // Sifts every Schreier generator of level i not sifted yet through the
+    // levels below, adding each residue that is no identity to level i + 1.
+    void Complete(std::size_t i)
+    {
+        Level<P>& level = levels_[i];
+        const std::size_t width = degree_ - level.Base;
+        std::vector<P> forward(width);
+        Images h(degree_);
         for (std::size_t p = 0; p < level.Orbit.size(); ++p) {
+            if (level.Tested[p] == level.Generators.size())
+                continue;
+            const P* inverse = level.InverseAt(p, degree_);
+            for (Point x = 0; x < width; ++x)
+                forward[inverse[x] - level.Base] = static_cast<P>(level.Base + x);
             while (level.Tested[p] < level.Generators.size()) {
-                const std::size_t s = level.Tested[p]++;
-                SchreierGenerator(level, p, s, h);
-                if (Sift(h, i + 1, scratch))
+                const Images& s = generators_[level.Generators[level.Tested[p]++]];
+                // h = u(s(b))^-1 s u(b): it fixes the base point.
+                const P* back = level.InverseAt(level.Position[s[level.Orbit[p]]], degree_);
+                for (Point x = 0; x < level.Base; ++x)
+                    h[x] = x;
+                for (Point x = 0; x < width; ++x)
+                    h[level.Base + x] = back[s[forward[x]] - level.Base];
+                if (SiftFrom(levels_, degree_, h, i + 1) == levels_.size() &&
+                    FirstMoved(h, levels_.size()) == degree_)
                     continue;
                 Add(i + 1, h);
                 if (done_)
@@ -89,149 +248,165 @@ public:
         }
     }
 
-    Chain Take() { return std::move(chain_); }
+    void PushGenerator(const Images& g)
+    {
+        Images inverse(degree_);
+        for (Point x = 0; x < degree_; ++x)
+            inverse[g[x]] = x;
+        generators_.push_back(g);
+        inverses_.push_back(std::move(inverse));
+    }
 
-private:
     // A new level under the last: level i's base point is point i, so
     // the base is every point up to the last one the group moves, in
     // natural order; the levels whose orbit is their base point alone say
     // nothing and are left out of what the chain reports.
     void OpenLevel()
     {
-        const std::size_t n = chain_.Degree;
-        const auto base = static_cast<Point>(chain_.Levels.size());
-        Level& level = chain_.Levels.emplace_back();
+        const auto base = static_cast<Point>(levels_.size());
+        Level<P>& level = levels_.emplace_back();
         level.Base = base;
         level.Orbit = {base};
-        level.Position.assign(n, -1);
+        level.Position.assign(degree_, -1);
         level.Position[base] = 0;
-        level.Forward.resize(n);
-        std::iota(level.Forward.begin(), level.Forward.end(), Point{0});
-        level.Backward = level.Forward;
+        level.Inverse.resize(degree_ - base);
+        for (Point x = base; x < degree_; ++x)
+            level.Inverse[x - base] = static_cast<P>(x);
         level.Tested = {0};
     }
 
     // Closes the orbit under the generators from the first new one on:
-    // each new point b = s(a) gets u(b) = s u(a). True when it grew.
-    bool ExtendOrbit(Level& level, std::size_t firstNew)
+    // each new point c = s(a) gets u(c) = s u(a), kept as
+    // u(c)^-1 = u(a)^-1 s^-1. Then checks the order against the bound.
+    void ExtendOrbit(Level<P>& level, std::size_t firstNew)
     {
-        const std::size_t n = chain_.Degree;
         const std::size_t before = level.Orbit.size();
+        const std::size_t width = degree_ - level.Base;
         for (std::size_t p = 0; p < level.Orbit.size(); ++p) {
             for (std::size_t s = p < before ? firstNew : 0; s < level.Generators.size(); ++s) {
-                const Images& gen = level.Generators[s];
+                const Images& gen = generators_[level.Generators[s]];
                 const Point image = gen[level.Orbit[p]];
                 if (level.Position[image] >= 0)
                     continue;
                 level.Position[image] = static_cast<std::int32_t>(level.Orbit.size());
                 level.Orbit.push_back(image);
                 level.Tested.push_back(0);
-                const std::size_t from = p * n;
-                const std::size_t to = level.Forward.size();
-                level.Forward.resize(to + n);
-                level.Backward.resize(to + n);
-                for (Point x = 0; x < n; ++x)
-                    level.Forward[to + x] = gen[level.Forward[from + x]];
-                for (Point x = 0; x < n; ++x)
-                    level.Backward[to + level.Forward[to + x]] = x;
+                level.Inverse.resize(level.Inverse.size() + width);
+                const P* from = level.InverseAt(p, degree_);
+                P* to = level.InverseAt(level.Orbit.size() - 1, degree_);
+                const Images& genInverse = inverses_[level.Generators[s]];
+                for (Point x = 0; x < width; ++x)
+                    to[x] = from[genInverse[level.Base + x] - level.Base];
             }
         }
-        return level.Orbit.size() > before;
+        if (level.Orbit.size() == before)
+            return;
+        logOrder_ +=
+            std::log(static_cast<double>(level.Orbit.size())) - std::log(static_cast<double>(before));
+        // The chain's elements u1 u2 ... uk are distinct members of the
+        // group: once as many as the most it can have, they are all of it.
+        if (logOrder_ > logBound_ - 1e-6 && Order() == bound_)
+            done_ = true;
     }
 
-    // h = u(s(b))^-1 s u(b) for the orbit point b at p: it fixes the base.
-    void SchreierGenerator(const Level& level, std::size_t p, std::size_t s, Images& h) const
+    mpz_class Order() const
     {
-        const std::size_t n = chain_.Degree;
-        const Images& gen = level.Generators[s];
-        const Point* forward = &level.Forward[p * n];
-        const Point* backward = &level.Backward[level.Position[gen[level.Orbit[p]]] * n];
-        for (Point x = 0; x < n; ++x)
-            h[x] = backward[gen[forward[x]]];
+        mpz_class order = 1;
+        for (const Level<P>& level : levels_)
+            order *= static_cast<unsigned long>(level.Orbit.size());
+        return order;
     }
 
-    // Sifts h through the levels from the given one: true when it ends at
-    // the identity; else h is left as the residue.
-    bool Sift(Images& h, std::size_t from, Images& scratch) const
-    {
-        const std::size_t n = chain_.Degree;
-        for (std::size_t i = from; i < chain_.Levels.size(); ++i) {
-            const Level& level = chain_.Levels[i];
-            const std::int32_t p = level.Position[h[level.Base]];
-            if (p < 0)
-                return false;
-            if (p == 0)
-                continue;
-            const Point* backward = &level.Backward[static_cast<std::size_t>(p) * n];
-            for (Point x = 0; x < n; ++x)
-                scratch[x] = backward[h[x]];
-            h.swap(scratch);
-        }
-        return IsIdentity(h);
-    }
-
-    Chain chain_;
+    std::size_t degree_;
     mpz_class bound_;
+    double logBound_;
+    double logOrder_ = 0;
     bool done_ = false;
+    Levels<P> levels_;
+    std::vector<Images> generators_, inverses_;
 };
 
 }  // namespace
 
-std::vector<std::uint32_t> OrbitNumbers(std::size_t degree, const std::vector<Images>& generators)
+std::shared_ptr<const Chain> BuildChain(std::size_t degree, const std::vector<Images>& generators)
 {
-    constexpr std::uint32_t None = ~std::uint32_t{0};
-    std::vector<std::uint32_t> numbers(degree, None);
-    std::uint32_t count = 0;
-    std::vector<Point> queue;
-    for (Point start = 0; start < degree; ++start) {
-        if (numbers[start] != None)
-            continue;
-        numbers[start] = count;
-        queue.assign(1, start);
-        for (std::size_t next = 0; next < queue.size(); ++next)
-            for (const Images& g : generators)
-                if (numbers[g[queue[next]]] == None) {
-                    numbers[g[queue[next]]] = count;
-                    queue.push_back(g[queue[next]]);
-                }
-        ++count;
-    }
-    return numbers;
-}
-
-Chain BuildChain(std::size_t degree, const std::vector<Images>& generators)
-{
-    Builder builder(degree, UpperBound(degree, generators));
-    for (const Images& g : generators)
-        if (!IsIdentity(g))
-            builder.Add(0, g);
-    return builder.Take();
+    auto chain = std::make_shared<Chain>();
+    chain->Degree = degree;
+    mpz_class bound = OrderBound(degree, generators);
+    if (degree <= 256)
+        chain->Levels = Builder<std::uint8_t>(degree, std::move(bound)).Build(generators);
+    else
+        chain->Levels = Builder<Point>(degree, std::move(bound)).Build(generators);
+    return chain;
 }
 
 mpz_class ChainOrder(const Chain& chain)
 {
-    mpz_class order = 1;
-    for (const Level& level : chain.Levels)
-        order *= static_cast<unsigned long>(level.Orbit.size());
-    return order;
+    return std::visit(
+        [](const auto& levels) {
+            mpz_class order = 1;
+            for (const auto& level : levels)
+                order *= static_cast<unsigned long>(level.Orbit.size());
+            return order;
+        },
+        chain.Levels);
+}
+
+std::vector<std::pair<Point, std::uint64_t>> BaseAndOrbitLengths(const Chain& chain)
+{
+    return std::visit(
+        [](const auto& levels) {
+            std::vector<std::pair<Point, std::uint64_t>> result;
+            for (const auto& level : levels)
+                if (level.Orbit.size() > 1)
+                    result.emplace_back(level.Base, level.Orbit.size());
+            return result;
+        },
+        chain.Levels);
 }
 
 bool Sifts(const Chain& chain, Images g)
 {
+    return std::visit(
+        [&chain, &g](const auto& levels) {
+            return SiftFrom(levels, chain.Degree, g, 0) == levels.size() &&
+                   FirstMoved(g, levels.size()) == chain.Degree;
+        },
+        chain.Levels);
+}
+
+std::vector<Images> AllElements(const Chain& chain)
+{
     const std::size_t n = chain.Degree;
-    Images scratch(n);
-    for (const Level& level : chain.Levels) {
-        const std::int32_t p = level.Position[g[level.Base]];
-        if (p < 0)
-            return false;
-        if (p == 0)
-            continue;
-        const Point* backward = &level.Backward[static_cast<std::size_t>(p) * n];
-        for (Point x = 0; x < n; ++x)
-            scratch[x] = backward[g[x]];
-        g.swap(scratch);
-    }
-    return IsIdentity(g);
+    std::vector<Images> elements(1, Images(n));
+    for (Point x = 0; x < n; ++x)
+        elements[0][x] = x;
+    std::visit(
+        [n, &elements](const auto& levels) {
+            // The deepest level's transversal first, each new one applied
+            // after: every product u1 u2 ... uk once.
+            Images forward(n);
+            for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+                std::vector<Images> longer;
+                longer.reserve(elements.size() * level->Orbit.size());
+                for (std::size_t p = 0; p < level->Orbit.size(); ++p) {
+                    const auto* inverse = level->InverseAt(p, n);
+                    for (Point x = 0; x < n; ++x)
+                        forward[x] = x;
+                    for (Point x = level->Base; x < n; ++x)
+                        forward[inverse[x - level->Base]] = x;
+                    for (const Images& e : elements) {
+                        Images product(n);
+                        for (Point x = 0; x < n; ++x)
+                            product[x] = forward[e[x]];
+                        longer.push_back(std::move(product));
+                    }
+                }
+                elements = std::move(longer);
+            }
+        },
+        chain.Levels);
+    return elements;
 }
 
 }  // namespace GroupsInternal

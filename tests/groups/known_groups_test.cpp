@@ -47,12 +47,29 @@ Orbits CubeOrbits()
     return orbits;
 }
 
-std::vector<std::uint64_t> Descending(std::uint64_t from, std::uint64_t to)
+std::vector<std::uint64_t> Descending(std::uint64_t from, std::uint64_t to, std::uint64_t step = 1)
 {
     std::vector<std::uint64_t> lengths;
-    for (std::uint64_t length = from; length >= to; --length)
+    for (std::uint64_t length = from; length >= to; length -= step)
         lengths.push_back(length);
     return lengths;
+}
+
+// n! times 2^power (a negative power divides), in decimal.
+std::string FactorialTimesPower(unsigned long n, long power)
+{
+    mpz_class value;
+    mpz_fac_ui(value.get_mpz_t(), n);
+    return mpz_class(power >= 0 ? mpz_class(value << power) : mpz_class(value >> -power)).get_str();
+}
+
+// (first first+2 ... last)
+std::vector<int> EverySecond(int first, int last)
+{
+    std::vector<int> cycle;
+    for (int point = first; point <= last; point += 2)
+        cycle.push_back(point);
+    return cycle;
 }
 
 struct TKnownGroup {
@@ -122,6 +139,35 @@ const TKnownGroup KnownGroups[] = {
      {{{1, 2}, {3, 4}}, {{1, 30, 17}}},
      {{{1, 2}}, {{1, 2, 3, 4}}},
      {}},
+    // Large groups, whose chains stop at the bound their orbits and blocks
+    // give.
+    {"S256 from a 256-cycle and a transposition",
+     {LongCycle(1, 256), {{1, 2}}},
+     {},
+     FactorialTimesPower(256, 0),
+     {Range(1, 256)},
+     GroupKind::Symmetric,
+     {{{256, 1}}, {{1, 17, 4}, {5, 256}}, {LongCycle(1, 255)[0]}},
+     {{{256, 257}}},
+     Descending(256, 2)},
+    {"A256 from (1 2 3) and (2 3 ... 256)",
+     {{{1, 2, 3}}, LongCycle(2, 256)},
+     {},
+     FactorialTimesPower(256, -1),
+     {Range(1, 256)},
+     GroupKind::Alternating,
+     {{{1, 2}, {3, 4}}, {{1, 256, 17}}, {LongCycle(1, 255)[0]}},
+     {{{1, 2}}, {LongCycle(1, 256)[0]}},
+     Descending(256, 3)},
+    {"S2 wr S128: pairs {1, 2}, {3, 4}, ... swapped within and moved as blocks",
+     {{{1, 2}}, {{1, 3}, {2, 4}}, {EverySecond(1, 255), EverySecond(2, 256)}},
+     {},
+     FactorialTimesPower(128, 128),
+     {Range(1, 256)},
+     GroupKind::Other,
+     {{{255, 256}}, {{1, 5, 9}, {2, 6, 10}}, {{1, 4}, {2, 3}}},
+     {{{1, 3}}, {{2, 3}}, {{1, 2, 3}}},
+     Descending(256, 2, 2)},
     {"M11",
      {LongCycle(1, 11), {{3, 7, 11, 8}, {4, 10, 5, 6}}},
      {},

@@ -58,6 +58,48 @@ std::set<std::vector<PointSet::Index>> Closure(const std::vector<Permutation>& g
     return seen;
 }
 
+// A random element of the group keeping the blocks {1..m}, {m+1..2m}, ...:
+// the blocks permuted at random, each block's points mapped at random into
+// its image.
+Permutation RandomBlockPermutation(std::mt19937& random, const SharedPoints& points, std::size_t m)
+{
+    const std::size_t blocks = points->Size() / m;
+    std::vector<std::size_t> blockImages(blocks);
+    std::iota(blockImages.begin(), blockImages.end(), std::size_t{0});
+    std::shuffle(blockImages.begin(), blockImages.end(), random);
+    std::vector<PointSet::Index> images(points->Size());
+    std::vector<PointSet::Index> within(m);
+    for (std::size_t b = 0; b < blocks; ++b) {
+        std::iota(within.begin(), within.end(), PointSet::Index{0});
+        std::shuffle(within.begin(), within.end(), random);
+        for (std::size_t i = 0; i < m; ++i)
+            images[b * m + i] = static_cast<PointSet::Index>(blockImages[b] * m + within[i]);
+    }
+    return *Permutation::FromImages(points, images);
+}
+
+// Groups that keep a block system, where the chain may stop at the bound
+// the blocks give: the order still equals the size of the closure.
+TEST(GroupPropertyTest, GroupsKeepingBlocks)
+{
+    std::mt19937 random(20260301);
+    const std::pair<int, std::size_t> shapes[] = {{8, 2}, {8, 4}, {9, 3}, {6, 2}, {6, 3}};
+    for (int round = 0; round < 60; ++round) {
+        const auto [size, m] = shapes[round % std::size(shapes)];
+        const SharedPoints points = Points(size);
+        std::vector<Permutation> generators;
+        const int count = std::uniform_int_distribution<int>(1, 3)(random);
+        for (int g = 0; g < count; ++g)
+            generators.push_back(RandomBlockPermutation(random, points, m));
+        std::string trace;
+        for (const Permutation& g : generators)
+            trace += CanonicalText(g) + " ";
+        SCOPED_TRACE(trace);
+        const PermutationGroup group(generators, points);
+        EXPECT_EQ(group.Order(), static_cast<unsigned long>(Closure(generators, points).size()));
+    }
+}
+
 TEST(GroupPropertyTest, RandomGenerators)
 {
     std::mt19937 random(20261215);
