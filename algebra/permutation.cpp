@@ -4,9 +4,7 @@
 #include <numeric>
 #include <utility>
 
-#include "algebra/element_index.h"
-
-using AlgebraInternal::ElementIndex;
+#include "analysis/element_index.h"
 
 PointSet::PointSet(std::span<const std::string_view> names)
 {
@@ -162,7 +160,7 @@ Permutation Permutation::FromGroups(const TCycleList& groups, Reading reading)
     const bool leftToRight = reading == Reading::LeftToRight;
     // Every element of every group as its number, numbered in the order the
     // groups are read: up to 900 look-ups, each a hash and one compare.
-    ElementIndex index;
+    TElementIndex index;
     std::uint8_t numbers[TCycleList::Capacity][TCycle::Capacity];
     for (std::int32_t step = 0; step < groups.Count; ++step) {
         const std::int32_t k = leftToRight ? groups.Count - 1 - step : step;
@@ -193,7 +191,7 @@ Permutation Permutation::FromGroups(const TCycleList& groups, Reading reading)
             images[group[position]] = taken[position];
     }
 
-    std::string_view names[ElementIndex::Capacity];
+    std::string_view names[TElementIndex::Capacity];
     for (std::int32_t number = 0; number < index.Count(); ++number)
         names[number] = index.Element(number).Text();
     return Permutation(std::make_shared<const PointSet>(std::span(names, size)), std::move(images));

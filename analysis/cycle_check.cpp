@@ -1,6 +1,9 @@
 #include "analysis/cycle_check.h"
 
 #include <cstdint>
+#include <cstring>
+
+#include "analysis/element_index.h"
 
 namespace {
 
@@ -57,33 +60,32 @@ public:
 
 private:
     // The pair rule: any two nodes holding equal elements must be followed
-    // by equal elements. Every ordered pair is tested, a node with itself
-    // included, in ring order from Head. The nodes and the first word of
-    // each element are listed once first: the 900 tests of a full group then
-    // read one array instead of following Next, and most end at the first
-    // word.
+    // by equal elements. The nodes are listed once, in ring order from
+    // Head, each element as a number that this group's elements alone share
+    // (TElementIndex); each node's successor is then compared with the one
+    // recorded for the first node holding the same element, which holds
+    // for every pair exactly when it holds for each node and that first.
     bool PairRuleHolds() const
     {
-        const TRingNode* nodes[TCycle::Capacity];
-        std::uint64_t firstWords[TCycle::Capacity];
+        constexpr std::uint8_t Unset = 0xFF;
+        TElementIndex index;
+        std::uint8_t numbers[TCycle::Capacity + 1];
         int count = 0;
         const TRingNode* node = Head;
         do {
-            nodes[count] = node;
-            firstWords[count] = ElementWord(node->Element, 0);
-            ++count;
+            numbers[count++] = index.Add(node->Element);
             node = node->Next;
         } while (node != Head);
+        numbers[count] = numbers[0];  // the ring closes on Head
 
+        std::uint8_t successorOf[TElementIndex::Capacity];
+        std::memset(successorOf, Unset, sizeof successorOf);
         for (int i = 0; i < count; ++i) {
-            const TRingNode* a = nodes[i];
-            for (int j = 0; j < count; ++j) {
-                if (firstWords[j] != firstWords[i])
-                    continue;  // unequal elements
-                const TRingNode* b = nodes[j];
-                if (a->Element == b->Element && !(a->Next->Element == b->Next->Element))
-                    return false;
-            }
+            std::uint8_t& successor = successorOf[numbers[i]];
+            if (successor == Unset)
+                successor = numbers[i + 1];
+            else if (successor != numbers[i + 1])
+                return false;
         }
         return true;
     }

@@ -2,19 +2,25 @@
 
 #include <cstdlib>
 
+#include "analysis/element_index.h"
+
 bool CollectElements(const TCycleList& Source, TCycle& Pool)
 {
+    // Numbered in order of first appearance, so that a new element's
+    // number is the slot it takes.
+    TElementIndex index;
     Pool.Count = 0;
     for (std::int32_t k = 1; k <= Source.Count; ++k) {
         const TCycle& cycle = Source.Cycle(k);
         for (std::int32_t position = 1; position <= cycle.Count; ++position) {
             const TElement& element = cycle.Item(position);
-            if (FindElement(Pool, element) != 0)
-                continue;
-            if (Pool.Count >= TCycle::Capacity)
+            const std::uint8_t number = index.Add(element);
+            if (number == TElementIndex::Full)
                 return false;
-            ++Pool.Count;
-            Pool.Item(Pool.Count) = element;
+            if (number == Pool.Count) {
+                ++Pool.Count;
+                Pool.Item(Pool.Count) = element;
+            }
         }
     }
     return true;

@@ -1,30 +1,34 @@
 #pragma once
 
-// Numbers the distinct elements of an accepted product; not for callers
-// outside algebra/.
+// Numbers distinct elements, for the stages of the analysis and the
+// algebra that would otherwise compare elements over and over.
 
 #include <cstdint>
 
 #include "analysis/cycle_tables.h"
 
-namespace AlgebraInternal {
-
 // The distinct elements met so far, numbered from 0 in the order they were
-// first added. Holds at most TCycle::Capacity elements, as many as an
-// accepted product has; looking one up is a hash and, mostly, one compare.
-class ElementIndex {
+// first added. Holds at most TCycle::Capacity elements, as many as a cycle
+// or an accepted product has; looking one up is a hash and, mostly, one
+// compare of a word.
+class TElementIndex {
 public:
     static constexpr std::int32_t Capacity = TCycle::Capacity;
+    // What Add gives for a new element when the index is full.
+    static constexpr std::uint8_t Full = 0xFF;
 
-    // The number of element, adding it when it is new. element must
-    // outlive the index; at most Capacity distinct elements may be added.
-    // Inline: a product's up to 900 elements pass through here.
+    // The number of element, adding it when it is new; Full, adding
+    // nothing, when it is new and Capacity elements are held. element must
+    // outlive the index. Inline: a product's up to 900 elements pass
+    // through here.
     std::uint8_t Add(const TElement& element)
     {
         const std::uint64_t first = ElementWord(element, 0);
         for (std::uint32_t slot = SlotOf(first);; slot = (slot + 1) % Slots) {
             const std::uint8_t held = slots_[slot];
             if (held == 0) {
+                if (count_ == Capacity)
+                    return Full;
                 elements_[count_] = &element;
                 firstWords_[slot] = first;
                 slots_[slot] = static_cast<std::uint8_t>(++count_);
@@ -61,5 +65,3 @@ private:
         firstWords_[Slots];  // the first word of each held slot's element, compared before the element
     std::int32_t count_ = 0;
 };
-
-}  // namespace AlgebraInternal
