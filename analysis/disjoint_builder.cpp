@@ -25,18 +25,22 @@ void AddDisjointElement(TCycleList& Disjoint, const TElement& value)
 
 void BuildDisjointCycles(ResultView& view, const TCycleList& Source, TCycle& Pool, TCycleList& Disjoint)
 {
+    Disjoint.Count = 0;
+    if (Pool.Count < 1)
+        return;
+    // Every element is traced through the same Source: where each stands
+    // in each cycle is worked out once.
+    const TSourcePositions positions(Source);
+
     // Opens a cycle from Pool's first slot; gives that element's image.
     const auto openCycleFromFirstSlot = [&] {
         OpenDisjointCycle(Disjoint);
         AddDisjointElement(Disjoint, Pool.Item(1));
-        const TElement image = TraceElement(view, Source, Pool.Item(1));
+        const TElement image = TraceElement(view, Source, positions, Pool.Item(1));
         PoolRemoveAt(Pool, 1);
         return image;
     };
 
-    Disjoint.Count = 0;
-    if (Pool.Count < 1)
-        return;
     TElement current = openCycleFromFirstSlot();
     // The image computed last is never compared: it closes the last cycle,
     // since the product maps the pool's elements one-to-one.
@@ -46,7 +50,7 @@ void BuildDisjointCycles(ResultView& view, const TCycleList& Source, TCycle& Poo
         } else {
             PoolRemove(Pool, current);
             AddDisjointElement(Disjoint, current);
-            current = TraceElement(view, Source, current);
+            current = TraceElement(view, Source, positions, current);
         }
     }
 }

@@ -17,6 +17,7 @@
 // TElement{} are the empty element.
 struct TElement {
     static constexpr int Capacity = 30;
+    static constexpr std::size_t ShortElement = 4;
 
     std::uint8_t Length;
     char Chars[Capacity];
@@ -37,7 +38,14 @@ struct TElement {
             value = value.substr(0, Capacity);
         *this = TElement();
         Length = static_cast<std::uint8_t>(value.size());
-        std::memcpy(Chars, value.data(), value.size());
+        // Most elements are a character or two: copied byte by byte, they
+        // spare a library call that would cost more than the copy.
+        if (value.size() <= ShortElement) {
+            for (std::size_t i = 0; i < value.size(); ++i)
+                Chars[i] = value[i];
+        } else {
+            std::memcpy(Chars, value.data(), value.size());
+        }
     }
 
     explicit TElement(const std::string& value) : TElement(std::string_view(value)) {}

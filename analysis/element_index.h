@@ -24,22 +24,22 @@ public:
     std::uint8_t Add(const TElement& element)
     {
         const std::uint64_t first = ElementWord(element, 0);
-        for (std::uint32_t slot = SlotOf(first);; slot = (slot + 1) % Slots) {
-            const std::uint8_t held = slots_[slot];
-            if (held == 0) {
-                if (count_ == Capacity)
-                    return Full;
-                elements_[count_] = &element;
-                firstWords_[slot] = first;
-                slots_[slot] = static_cast<std::uint8_t>(++count_);
-                return static_cast<std::uint8_t>(count_ - 1);
-            }
-            // The first word holds the length in its low byte: up to seven
-            // characters it holds the whole element, the rest being zeros.
-            if (firstWords_[slot] == first &&
-                ((first & 0xFF) <= FirstWordCharacters || *elements_[held - 1] == element))
-                return static_cast<std::uint8_t>(held - 1);
-        }
+        const std::uint32_t slot = SlotFor(element, first);
+        if (slots_[slot] != 0)
+            return static_cast<std::uint8_t>(slots_[slot] - 1);
+        if (count_ == Capacity)
+            return Full;
+        elements_[count_] = &element;
+        firstWords_[slot] = first;
+        slots_[slot] = static_cast<std::uint8_t>(++count_);
+        return static_cast<std::uint8_t>(count_ - 1);
+    }
+
+    // The number of element; Full when it is not held.
+    std::uint8_t Find(const TElement& element) const
+    {
+        const std::uint32_t slot = SlotFor(element, ElementWord(element, 0));
+        return slots_[slot] != 0 ? static_cast<std::uint8_t>(slots_[slot] - 1) : Full;
     }
 
     std::int32_t Count() const { return count_; }
@@ -57,6 +57,19 @@ private:
     static std::uint32_t SlotOf(std::uint64_t firstWord)
     {
         return static_cast<std::uint32_t>((firstWord * 0x9E3779B97F4A7C15u) >> 58);
+    }
+
+    // The slot holding element, or the free slot where it would go.
+    std::uint32_t SlotFor(const TElement& element, std::uint64_t first) const
+    {
+        for (std::uint32_t slot = SlotOf(first);; slot = (slot + 1) % Slots) {
+            const std::uint8_t held = slots_[slot];
+            // The first word holds the length in its low byte: up to seven
+            // characters it holds the whole element, the rest being zeros.
+            if (held == 0 || (firstWords_[slot] == first &&
+                              ((first & 0xFF) <= FirstWordCharacters || *elements_[held - 1] == element)))
+                return slot;
+        }
     }
 
     const TElement* elements_[Capacity];

@@ -1,6 +1,7 @@
 #include "analysis/product_tracing.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "analysis/steps_text.h"
@@ -18,14 +19,37 @@ struct TTraceHit {
     std::int32_t Position = 0;
 };
 
+// How a trace finds the element it follows in a cycle: by scanning the
+// cycle, or by looking it up in TSourcePositions.
+struct TScanning {
+    const TCycleList& Source;
+    std::int32_t Find(std::int32_t k, const TElement& x) const { return FindElement(Source.Cycle(k), x); }
+    void MoveTo(std::int32_t, std::int32_t) {}
+};
+
+struct TLookingUp {
+    const TCycleList& Source;
+    const TSourcePositions& Positions;
+    std::uint8_t Number;  // the element followed
+
+    std::int32_t Find(std::int32_t k, const TElement&) const { return Positions.PositionIn(k, Number); }
+    // The element followed is now the one after position in cycle k.
+    void MoveTo(std::int32_t k, std::int32_t position)
+    {
+        Number = Positions.NumberAt(k, position % Source.Cycle(k).Count + 1);
+    }
+};
+
 // Scans the cycles of Source from number start down to 1 and stops at the
 // first that holds x. Appends to steps one pair per cycle scanned.
-TTraceHit TraceThrough(const TCycleList& Source, std::int32_t start, const TElement& x, TStepsText& steps)
+template <typename Finder>
+TTraceHit TraceThrough(const TCycleList& Source, std::int32_t start, const TElement& x, const Finder& finder,
+                       TStepsText& steps)
 {
     steps.AppendElement(x);
     steps.AppendBlanks(1);
     for (std::int32_t i = start; i >= 1; --i) {
-        const std::int32_t position = FindElement(Source.Cycle(i), x);
+        const std::int32_t position = finder.Find(i, x);
         if (position != 0) {
             steps.AppendElement(ImageInCycle(Source, i, position));
             steps.AppendBlanks(3);
@@ -41,18 +65,18 @@ TTraceHit TraceThrough(const TCycleList& Source, std::int32_t start, const TElem
     return {0, 0};
 }
 
-}  // namespace
-
-TElement TraceElement(ResultView& view, const TCycleList& Source, const TElement& x)
+template <typename Finder>
+TElement Trace(ResultView& view, const TCycleList& Source, const TElement& x, Finder finder)
 {
     TElement current = x;
     std::int32_t start = Source.Count;
     TStepsText steps;
     for (;;) {
-        const TTraceHit hit = TraceThrough(Source, start, current, steps);
+        const TTraceHit hit = TraceThrough(Source, start, current, finder, steps);
         if (hit.CycleIndex == 0)
             break;
         current = ImageInCycle(Source, hit.CycleIndex, hit.Position);
+        finder.MoveTo(hit.CycleIndex, hit.Position);
         if (hit.CycleIndex == 1)
             break;
         start = hit.CycleIndex - 1;
@@ -68,6 +92,41 @@ TElement TraceElement(ResultView& view, const TCycleList& Source, const TElement
     line.append(current.Text());
     view.AddStepLine(line);
     return current;
+}
+
+}  // namespace
+
+TElement TraceElement(ResultView& view, const TCycleList& Source, const TElement& x)
+{
+    return Trace(view, Source, x, TScanning{Source});
+}
+
+TElement TraceElement(ResultView& view, const TCycleList& Source, const TSourcePositions& positions,
+                      const TElement& x)
+{
+    return Trace(view, Source, x, TLookingUp{Source, positions, positions.NumberOf(x)});
+}
+
+TSourcePositions::TSourcePositions(const TCycleList& Source)
+{
+    for (std::int32_t k = 0; k < Source.Count; ++k) {
+        const TCycle& cycle = Source.Cycles[k];
+        std::memset(positions_[k], 0, sizeof positions_[k]);  // the rows of cycles alone
+        for (std::int32_t position = 0; position < cycle.Count; ++position) {
+            std::uint8_t number = index_.Add(cycle.Items[position]);
+            if (number == TElementIndex::Full)
+                number = NotHeld;  // more elements than allowed: none is found
+            numbers_[k][position] = number;
+            if (positions_[k][number] == 0 && number != NotHeld)
+                positions_[k][number] = static_cast<std::uint8_t>(position + 1);
+        }
+    }
+}
+
+std::uint8_t TSourcePositions::NumberOf(const TElement& x) const
+{
+    const std::uint8_t number = index_.Find(x);
+    return number == TElementIndex::Full ? NotHeld : number;
 }
 
 std::string_view FirstWord(std::string_view text)

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "analysis/analysis.h"
 #include "analysis/product_tracing.h"
@@ -121,6 +124,48 @@ TEST(FirstWordTest, StopsAtTheFirstBlankOnly)
     EXPECT_EQ(FirstWord("abc"), "abc");
     EXPECT_EQ(FirstWord("a\tb c"), "a\tb");
     EXPECT_EQ(FirstWord(" a"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The disjoint-cycle builder traces through TSourcePositions instead of
+// scanning: over seeded random products, with elements of every length
+// (long ones share their first seven characters), both traces must give
+// the same image and the same steps line for every element, and for an
+// element the product does not hold.
+TEST_F(ProductTracingTest, LookingUpPositionsTracesAsScanningDoes)
+{
+    std::mt19937 random(15);
+    const std::vector<std::string> elements = {
+        "1", "2", "x", "10", "abcdefg", "abcdefgh", "abcdefghi", "abcdefgh2", "città", std::string(30, 'z')};
+    for (int run = 0; run < 300; ++run) {
+        std::string text;
+        for (int group = static_cast<int>(random() % 31); group > 0; --group) {
+            std::vector<std::string> cycle = elements;
+            std::shuffle(cycle.begin(), cycle.end(), random);
+            cycle.resize(random() % (cycle.size() + 1));
+            text += "(";
+            for (const std::string& element : cycle)
+                text += element + " ";
+            text += ")";
+        }
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(Read(text));
+        if (Source.Count == 0)
+            continue;
+        const TSourcePositions positions(Source);
+        for (const std::string& element : elements) {
+            const TElement x(element);
+            View.Steps.clear();
+            const TElement scanned = TraceElement(View, Source, x);
+            const TElement looked = TraceElement(View, Source, positions, x);
+            EXPECT_EQ(scanned.Text(), looked.Text()) << element;
+            ASSERT_EQ(View.Steps.size(), 2u);
+            EXPECT_EQ(View.Steps[0], View.Steps[1]) << element;
+        }
+    }
 }
 
 }  // namespace
