@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 
+#include "window/bench_window.h"
 #include "window/companion_placement.h"
 #include "window/details_window.h"
 #include "window/guide_window.h"
@@ -38,10 +39,12 @@ void Popup(QMenu* menu, const QPoint& globalPosition)
 TCompanionWindows::TCompanionWindows(QWidget& form, SourceLineEdit& input,
                                      const std::vector<QLineEdit*>& outputs, QPlainTextEdit& steps,
                                      QWidget& picture)
-    : form_(form), picture_(picture)
+    : form_(form), picture_(picture), input_(input)
 {
     auto* details = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), &form);
     connect(details, &QShortcut::activated, this, &TCompanionWindows::OpenDetails);
+    auto* bench = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), &form);
+    connect(bench, &QShortcut::activated, this, &TCompanionWindows::OpenBench);
     auto* help = new QShortcut(Qt::Key_F1, &form);
     connect(help, &QShortcut::activated, this, &TCompanionWindows::OpenGuide);
 
@@ -73,6 +76,12 @@ TCompanionWindows::~TCompanionWindows() = default;
 
 void TCompanionWindows::ShowRun(const QString& status, std::optional<TProductReadings> accepted)
 {
+    if (accepted) {
+        if (bench_)
+            bench_->SetMainProduct(accepted->RightToLeft);
+        else
+            lastAccepted_ = accepted->RightToLeft;
+    }
     if (details_) {
         details_->ShowRun(status, std::move(accepted));
         return;
@@ -94,6 +103,27 @@ void TCompanionWindows::OpenDetails()
     Open(*details_, form_);
 }
 
+void TCompanionWindows::OpenBench()
+{
+    if (!bench_) {
+        bench_ = std::make_unique<TBenchWindow>();
+        bench_->installEventFilter(this);
+        connect(bench_.get(), &TBenchWindow::helpRequested, this, [this] {
+            OpenGuide();
+            guide_->ShowSection("Il banco delle permutazioni");
+        });
+        connect(bench_.get(), &TBenchWindow::copyToMainRequested, this, [this](const QString& cycles) {
+            input_.setText(cycles);
+            form_.raise();
+            form_.activateWindow();
+        });
+        if (lastAccepted_)
+            bench_->SetMainProduct(*lastAccepted_);
+        lastAccepted_.reset();
+    }
+    Open(*bench_, form_);
+}
+
 void TCompanionWindows::OpenGuide()
 {
     if (!guide_) {
@@ -109,7 +139,8 @@ bool TCompanionWindows::eventFilter(QObject* watched, QEvent* event)
         OpenDetails();
     // Esc closes a companion window, as it closes a dialog. It reaches the
     // window when the control that has the focus leaves it alone.
-    if ((watched == details_.get() || watched == guide_.get()) && event->type() == QEvent::KeyPress) {
+    if ((watched == details_.get() || watched == bench_.get() || watched == guide_.get()) &&
+        event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
             static_cast<QWidget*>(watched)->close();
@@ -120,6 +151,8 @@ bool TCompanionWindows::eventFilter(QObject* watched, QEvent* event)
         // The program ends with its main window: nothing else stays open.
         if (details_)
             details_->close();
+        if (bench_)
+            bench_->close();
         if (guide_)
             guide_->close();
     }
@@ -134,7 +167,12 @@ void TCompanionWindows::AddDetailsEntry(QMenu& menu)
     entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     entry->setShortcutContext(Qt::WidgetShortcut);
     connect(entry, &QAction::triggered, this, &TCompanionWindows::OpenDetails);
+    auto* bench = new QAction("Banco delle permutazioni...", &menu);
+    bench->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    bench->setShortcutContext(Qt::WidgetShortcut);
+    connect(bench, &QAction::triggered, this, &TCompanionWindows::OpenBench);
     QAction* first = menu.actions().value(0);
     menu.insertAction(first, entry);
+    menu.insertAction(first, bench);
     menu.insertSeparator(first);
 }

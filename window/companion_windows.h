@@ -14,17 +14,21 @@ class QMenu;
 class QPlainTextEdit;
 class QWidget;
 class SourceLineEdit;
+class TBenchWindow;
 class TDetailsWindow;
 class TGuideWindow;
 
-// The windows that go with one main window: the details window and the
-// guide. Each is made when first opened, and closes with the main window.
+// The windows that go with one main window: the details window, the bench
+// and the guide. Each is made when first opened, and closes with the main
+// window.
 //
 // The details window opens (or comes to the front) on Ctrl+D, on the entry
 // "Dettagli della permutazione..." at the top of the right-click menus of
 // the input field, the output fields and the steps memo, and on a
-// double-click on the picture. The guide opens on F1 in the main window or
-// in the details window. Each opens beside the main window, inside the
+// double-click on the picture. The bench opens on Ctrl+B and on the entry
+// "Banco delle permutazioni..." right below that one. The guide opens on
+// F1 in the main window or in the details window, and at its section on
+// the bench on F1 in the bench. Each opens beside the main window, inside the
 // screen (window/companion_placement.h), and closes on Esc.
 class TCompanionWindows : public QObject {
     Q_OBJECT
@@ -42,24 +46,31 @@ public:
 
     // Null until first opened.
     TDetailsWindow* Details() const { return details_.get(); }
+    TBenchWindow* Bench() const { return bench_.get(); }
     TGuideWindow* Guide() const { return guide_.get(); }
 
 public slots:
     void OpenDetails();
+    void OpenBench();
     void OpenGuide();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Puts "Dettagli della permutazione..." at the top of a context menu.
+    // Puts "Dettagli della permutazione..." and "Banco delle
+    // permutazioni..." at the top of a context menu.
     void AddDetailsEntry(QMenu& menu);
 
     QWidget& form_;
     QWidget& picture_;
+    SourceLineEdit& input_;
     std::unique_ptr<TDetailsWindow> details_;
+    std::unique_ptr<TBenchWindow> bench_;
     std::unique_ptr<TGuideWindow> guide_;
     // What the details window shows first, until it exists.
     QString status_;
     std::optional<TProductReadings> accepted_;
+    // The last accepted product, for the bench, until it exists.
+    std::optional<Permutation> lastAccepted_;
 };

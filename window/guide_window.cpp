@@ -1,6 +1,8 @@
 #include "window/guide_window.h"
 
 #include <QFile>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -26,4 +28,18 @@ TGuideWindow::TGuideWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
+}
+
+void TGuideWindow::ShowSection(const QString& title)
+{
+    for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || block.text() != title)
+            continue;
+        // To the end first, so that the heading can come up to the top.
+        browser_->verticalScrollBar()->setValue(browser_->verticalScrollBar()->maximum());
+        QTextCursor cursor(block);
+        browser_->setTextCursor(cursor);
+        browser_->ensureCursorVisible();
+        return;
+    }
 }

@@ -17,6 +17,10 @@ public:
 
     QTextBrowser* Browser() const { return browser_; }
 
+    // Scrolls the guide so that the heading whose text is title is at the
+    // top; nothing when there is no such heading.
+    void ShowSection(const QString& title);
+
 private:
     QTextBrowser* browser_;
 };

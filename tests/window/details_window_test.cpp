@@ -279,13 +279,14 @@ private slots:
         TypeIntoInput("(1 2)");
         QMenu* menu = ContextMenu(Form1->EditPermutazione);
         QVERIFY(menu != nullptr);
-        QCOMPARE(Captions(*menu), QStringList({"Dettagli della permutazione...", "Annulla", "Rifai", "Taglia",
-                                               "Copia", "Incolla", "Elimina", "Seleziona tutto"}));
+        QCOMPARE(Captions(*menu),
+                 QStringList({"Dettagli della permutazione...", "Banco delle permutazioni...", "Annulla",
+                              "Rifai", "Taglia", "Copia", "Incolla", "Elimina", "Seleziona tutto"}));
         menu->close();
         menu = ContextMenu(Form1->MemoPassaggi->viewport());
         QVERIFY(menu != nullptr);
-        QCOMPARE(Captions(*menu),
-                 QStringList({"Dettagli della permutazione...", "Copia", "Seleziona tutto"}));
+        QCOMPARE(Captions(*menu), QStringList({"Dettagli della permutazione...",
+                                               "Banco delle permutazioni...", "Copia", "Seleziona tutto"}));
         menu->close();
         menu = ContextMenu(Form1->EditParita);
         QVERIFY(menu != nullptr);

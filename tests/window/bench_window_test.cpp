@@ -1,0 +1,424 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+#include "tests/window/shown_form.h"
+#include "window/Unit1.h"
+#include "window/bench_window.h"
+#include "window/companion_windows.h"
+#include "window/guide_window.h"
+
+// The ways the user opens the bench from the main window.
+enum class TOpening { CtrlB, InputMenu, DisjointMenu, StepsMenu };
+Q_DECLARE_METATYPE(TOpening)
+
+// "Banco delle permutazioni" beside the real main window, driven as a user
+// would.
+class BenchWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    TShownForm form_;
+    static constexpr int Definition = 2;  // the table's column
+
+    static TBenchWindow* Bench() { return Form1->Companions().Bench(); }
+
+    static QLineEdit* Line(const QString& caption)
+    {
+        return qobject_cast<QLineEdit*>(Bench()->Field(caption));
+    }
+
+    static QString Text(const QString& caption)
+    {
+        const QLineEdit* field = Line(caption);
+        return field ? field->text() : "<no field " + caption + ">";
+    }
+
+    static void Type(const QString& caption, const QString& text)
+    {
+        QLineEdit* field = Line(caption);
+        QVERIFY2(field != nullptr, qPrintable(caption));
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+
+    static void Click(const QString& caption)
+    {
+        auto* button = qobject_cast<QPushButton*>(Bench()->Field(caption));
+        QVERIFY2(button != nullptr, qPrintable(caption));
+        QVERIFY2(button->isEnabled(), qPrintable(caption));
+        button->click();
+    }
+
+    // Types text into a table cell key by key, as a user edits in place.
+    static void TypeInCell(int row, int column, const QString& text)
+    {
+        QTableWidget* table = Bench()->Table();
+        table->setCurrentCell(row, column);
+        table->editItem(table->item(row, column));
+        // The editor just opened: closed ones linger, hidden, until deleted.
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* open : table->viewport()->findChildren<QLineEdit*>())
+            if (open->isVisible())
+                editor = open;
+        QVERIFY(editor != nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+    }
+
+    static QStringList RowTexts(int row)
+    {
+        QStringList texts;
+        // From "Nome" on: the first column holds the generator's tick.
+        for (int column = 1; column < Bench()->Table()->columnCount(); ++column) {
+            const QTableWidgetItem* item = Bench()->Table()->item(row, column);
+            texts << (item ? item->text() : QString());
+        }
+        return texts;
+    }
+
+    static QMenu* ContextMenu(QWidget* widget)
+    {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(widget, &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    [[nodiscard]] static bool OpenByMenu(QWidget* widget)
+    {
+        QMenu* menu = ContextMenu(widget);
+        if (menu == nullptr)
+            return false;
+        QList<QAction*> entries;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                entries << action;
+        // Right below the details window's entry.
+        const bool found = entries.size() > 1 && entries[0]->text() == "Dettagli della permutazione..." &&
+                           entries[1]->text() == "Banco delle permutazioni...";
+        if (found)
+            entries[1]->trigger();
+        menu->close();
+        return found;
+    }
+
+    [[nodiscard]] static bool Open(TOpening way)
+    {
+        switch (way) {
+        case TOpening::CtrlB:
+            QTest::keyClick(Form1->EditPermutazione, Qt::Key_B, Qt::ControlModifier);
+            return true;
+        case TOpening::InputMenu:
+            return OpenByMenu(Form1->EditPermutazione);
+        case TOpening::DisjointMenu:
+            return OpenByMenu(Form1->EditPermutazioneCicliDisgiunti);
+        case TOpening::StepsMenu:
+            return OpenByMenu(Form1->MemoPassaggi->viewport());
+        }
+        return false;
+    }
+
+    // A shortcut fires only in the active window; a headless Wayland
+    // compositor makes no window active.
+    static bool ShortcutsFire() { return QApplication::activeWindow() != nullptr; }
+
+    [[nodiscard]] static bool OpenBench()
+    {
+        Form1->Companions().OpenBench();
+        return Bench() != nullptr && QTest::qWaitForWindowExposed(Bench());
+    }
+
+    // a = (1 2), b = (2 3), as rows typed in.
+    static void TwoRows()
+    {
+        Click("Aggiungi");
+        TypeInCell(0, Definition, "(1 2)");
+        Click("Aggiungi");
+        TypeInCell(1, Definition, "(2 3)");
+    }
+
+    // Takes the text of the next message box and closes it.
+    static void AnswerTheNextMessageBox(QString& message)
+    {
+        QTimer::singleShot(0, qApp, [&message] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible()) {
+                    message = box->text();
+                    box->accept();
+                }
+        });
+    }
+
+private slots:
+    void init() { QVERIFY(form_.Show()); }
+    void cleanup() { form_.Close(); }
+
+    void opens_data()
+    {
+        QTest::addColumn<TOpening>("way");
+        QTest::newRow("Ctrl+B") << TOpening::CtrlB;
+        QTest::newRow("input field's menu") << TOpening::InputMenu;
+        QTest::newRow("disjoint cycles' menu") << TOpening::DisjointMenu;
+        QTest::newRow("steps' menu") << TOpening::StepsMenu;
+    }
+
+    // Each way opens the one bench, then brings it back after Esc closed it.
+    void opens()
+    {
+        QFETCH(TOpening, way);
+        if (way == TOpening::CtrlB && !ShortcutsFire())
+            QSKIP("no window is active on this platform, so no shortcut can fire");
+        QVERIFY(Open(way));
+        QTRY_VERIFY(Bench() != nullptr && Bench()->isVisible());
+        TBenchWindow* bench = Bench();
+        QCOMPARE(bench->windowTitle(), QString("Banco delle permutazioni"));
+        QVERIFY(!bench->windowIcon().isNull());
+        QTest::keyClick(bench, Qt::Key_Escape);
+        QTRY_VERIFY(!bench->isVisible());
+        if (ShortcutsFire()) {
+            Form1->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Form1));
+        }
+        QVERIFY(Open(way));
+        QTRY_VERIFY(bench->isVisible());
+        QCOMPARE(Bench(), bench);
+    }
+
+    // F1 opens the guide at its section on the bench; closing the main
+    // window closes the bench.
+    void helpAndClosing()
+    {
+        QVERIFY(OpenBench());
+        if (ShortcutsFire()) {
+            Bench()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Bench()));
+            QTest::keyClick(Bench(), Qt::Key_F1);
+        } else
+            emit Bench()->helpRequested();
+        TGuideWindow* guide = Form1->Companions().Guide();
+        QVERIFY(guide != nullptr);
+        QTRY_VERIFY(guide->isVisible());
+        QCOMPARE(guide->Browser()->textCursor().block().text(), QString("Il banco delle permutazioni"));
+        QVERIFY(guide->Browser()->verticalScrollBar()->value() > 0);
+        TBenchWindow* bench = Bench();
+        Form1->close();
+        QTRY_VERIFY(!bench->isVisible());
+    }
+
+    // Every control is named for the screen reader as it is captioned.
+    void controlsHaveNames()
+    {
+        QVERIFY(OpenBench());
+        for (const char* caption : {"Aggiungi",
+                                    "Rimuovi",
+                                    "Dalla finestra principale",
+                                    "Componi da sinistra a destra (come GAP e SymPy)",
+                                    "Grado n",
+                                    "Espressione",
+                                    "Forma canonica",
+                                    "Ordine",
+                                    "Parità",
+                                    "Tipo ciclico",
+                                    "Copia nella finestra principale",
+                                    "Coniugio/x",
+                                    "Coniugio/y",
+                                    "Coniugate",
+                                    "Coniugante σ",
+                                    "Allineamento",
+                                    "Classe di coniugio",
+                                    "Centralizzante",
+                                    "p x r = q/p",
+                                    "p x r = q/q",
+                                    "x^k = q/k",
+                                    "x^k = q/q",
+                                    "Salva banco...",
+                                    "Apri banco...",
+                                    "Generatori",
+                                    "Ordine del gruppo",
+                                    "Spiegazione",
+                                    "Orbite",
+                                    "Riconoscimento",
+                                    "Appartenenza",
+                                    "Elementi",
+                                    "Tavola di Cayley",
+                                    "Copia tavola CSV",
+                                    "n",
+                                    "solo Aₙ",
+                                    "Tipi ciclici",
+                                    "Per ordine"})
+            QVERIFY2(Bench()->Field(caption) != nullptr, qPrintable(caption));
+    }
+
+    // Rows answer as they are typed; a wrong row says why in its own row
+    // and the others keep working; the convention reverses products.
+    void rowsExpressionAndConvention()
+    {
+        QVERIFY(OpenBench());
+        TwoRows();
+        QCOMPARE(RowTexts(0), QStringList({"a", "(1 2)", "(1 2)", "2", "Dispari", "[2, 1]"}));
+        Click("Aggiungi");
+        TypeInCell(2, Definition, "a b c");
+        QVERIFY2(RowTexts(2).value(2).contains("carattere 5"), qPrintable(RowTexts(2).join(" | ")));
+        QCOMPARE(RowTexts(1).value(2), QString("(2 3)"));
+
+        Type("Espressione", "a b");
+        QCOMPARE(Text("Stato"), QString("Nessun errore"));
+        QCOMPARE(Text("Forma canonica"), QString("(1 2 3)"));
+        QCOMPARE(Text("Ordine"), QString("3"));
+        QCOMPARE(Text("Parità"), QString("Pari"));
+        QVERIFY(Text("Lettura").startsWith("da destra a sinistra"));
+        qobject_cast<QCheckBox*>(Bench()->Field("Componi da sinistra a destra (come GAP e SymPy)"))->click();
+        QCOMPARE(Text("Forma canonica"), QString("(1 3 2)"));
+        QVERIFY(Text("Lettura").startsWith("da sinistra a destra"));
+
+        Type("Espressione", "a (");
+        QVERIFY2(Text("Stato").contains("carattere"), qPrintable(Text("Stato")));
+        QCOMPARE(Text("Forma canonica"), QString());
+        QVERIFY(!Bench()->Field("Copia nella finestra principale")->isEnabled());
+    }
+
+    void conjugacyAndEquations()
+    {
+        QVERIFY(OpenBench());
+        TwoRows();
+        Type("Coniugio/x", "a");
+        Type("Coniugio/y", "b");
+        QVERIFY(Text("Coniugate").startsWith("Sì"));
+        QCOMPARE(Text("Classe di coniugio"), QString("3"));
+        QCOMPARE(Text("Centralizzante"), QString("2"));
+        Type("p x r = q/p", "a");
+        Type("p x r = q/q", "b");
+        QCOMPARE(Text("p x r = q/x"), QString("(1 2 3)"));
+        Type("x^k = q/q", "(1 2 3 4)(5 6)");
+        QVERIFY2(Text("x^k = q/x").startsWith("Nessuna soluzione"), qPrintable(Text("x^k = q/x")));
+        Type("x^k = q/q", "(1 2 3)");
+        QCOMPARE(Text("x^k = q/x"), QString("(1 3 2)"));
+        Type("x^k = q/k", "tre");
+        QVERIFY(Text("x^k = q/x").startsWith("k deve essere un intero"));
+    }
+
+    // The group of the ticked rows follows them; the cycle types of S_n
+    // follow n.
+    void groupAndCycleTypes()
+    {
+        QVERIFY(OpenBench());
+        TwoRows();  // (1 2) and (2 3)
+        Type("Espressione", "(1 3)");
+        Bench()->Sections()->setCurrentIndex(3);
+        QCOMPARE(Text("Ordine del gruppo"), QString("6"));
+        QCOMPARE(Text("Spiegazione"), QString("base 1, 2; |G| = 3 · 2 = 6"));
+        QCOMPARE(Text("Orbite"), QString("{1, 2, 3} (transitivo)"));
+        QCOMPARE(Text("Riconoscimento"), QString("gruppo simmetrico su {1, 2, 3}"));
+        QCOMPARE(Text("Appartenenza"), QString("il valore dell'espressione sta in G"));
+        auto* elements = qobject_cast<QPlainTextEdit*>(Bench()->Field("Elementi"));
+        QCOMPARE(elements->toPlainText().split('\n').size(), 6);
+        QVERIFY(elements->toPlainText().startsWith("1: ()\n"));
+        auto* cayley = qobject_cast<QTableWidget*>(Bench()->Field("Tavola di Cayley"));
+        QCOMPARE(cayley->rowCount(), 6);
+        QCOMPARE(cayley->item(0, 4)->text(), QString("5"));  // the identity's row
+        Click("Copia tavola CSV");
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(",1,2,3,4,5,6\r\n1,1,2,3,4,5,6\r\n"));
+
+        Bench()->Table()->item(1, 0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(Text("Generatori"), QString("a"));
+        QCOMPARE(Text("Ordine del gruppo"), QString("2"));
+        QCOMPARE(Text("Orbite"), QString("{1, 2} {3} (non transitivo)"));
+        QCOMPARE(Text("Appartenenza"), QString("il valore dell'espressione non sta in G"));
+        QCOMPARE(Bench()->Bench().Generators, std::vector<std::string>{"a"});
+
+        Bench()->Sections()->setCurrentIndex(4);
+        qobject_cast<QSpinBox*>(Bench()->Field("n"))->setValue(6);
+        auto* perOrder = qobject_cast<QTableWidget*>(Bench()->Field("Per ordine"));
+        QStringList orders;
+        for (int row = 0; row < perOrder->rowCount(); ++row)
+            orders << perOrder->item(row, 0)->text() + "=" + perOrder->item(row, 1)->text();
+        QCOMPARE(orders, QStringList({"1=1", "2=75", "3=80", "4=180", "5=144", "6=240", "in tutto=720"}));
+        qobject_cast<QCheckBox*>(Bench()->Field("solo Aₙ"))->click();
+        QCOMPARE(perOrder->item(perOrder->rowCount() - 1, 1)->text(), QString("360"));
+    }
+
+    // The main window's product comes in as a row; the expression's value
+    // goes back to the main window's input.
+    void withTheMainWindow()
+    {
+        TypeIntoInput("(1 2)(2 3)");
+        QVERIFY(OpenBench());
+        Click("Dalla finestra principale");
+        QCOMPARE(RowTexts(0).mid(0, 3), QStringList({"a", "(1 2 3)", "(1 2 3)"}));
+        Form1->EditPermutazione->clear();
+        TypeIntoInput("(4 5)");
+        Click("Dalla finestra principale");
+        QCOMPARE(RowTexts(1).mid(0, 2), QStringList({"b", "(4 5)"}));
+
+        Type("Espressione", "a^-1 b");
+        Click("Copia nella finestra principale");
+        QCOMPARE(Form1->EditPermutazione->text(), QString("(1 3 2)(4 5)"));
+        QCOMPARE(Form1->EditStato->text(), QString("Nessun errore"));
+    }
+
+    // What is saved opens again as it was; a file that is not a bench says
+    // why and changes nothing.
+    void saveAndOpen()
+    {
+        QVERIFY(OpenBench());
+        TwoRows();
+        Type("Espressione", "[a, b]");
+        qobject_cast<QCheckBox*>(Bench()->Field("Componi da sinistra a destra (come GAP e SymPy)"))->click();
+        const TBench saved = Bench()->Bench();
+        QTemporaryDir directory;
+        const QString path = directory.filePath("banco.json");
+        QVERIFY(Bench()->SaveBench(path));
+
+        Bench()->Table()->selectRow(0);
+        Click("Rimuovi");
+        Type("Espressione", "b");
+        QCOMPARE(Bench()->Table()->rowCount(), 1);
+        QVERIFY(Bench()->OpenBench(path));
+        QVERIFY(Bench()->Bench() == saved);
+        QCOMPARE(Text("Forma canonica"), QString("(1 2 3)"));
+    }
+
+    void openingKeepsWhatTheWindowDoesNotShow()
+    {
+        QVERIFY(OpenBench());
+        QTemporaryDir directory;
+        const QString path = directory.filePath("banco.json");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"json({"versione": 1, "permutazioni": [{"nome": "a", "definizione": "(1 2 3)"},
+                       {"nome": "b", "definizione": "(1 2)"}], "espressioni": ["a", "a^2"], "generatori": ["a"]})json");
+        file.close();
+        QVERIFY(Bench()->OpenBench(path));
+        QCOMPARE(Text("Espressione"), QString("a"));
+        QCOMPARE(Bench()->Bench().Expressions, (std::vector<std::string>{"a", "a^2"}));
+        QCOMPARE(Bench()->Bench().Generators, std::vector<std::string>{"a"});
+        QCOMPARE(Bench()->Table()->item(1, 0)->checkState(), Qt::Unchecked);
+
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(R"json({"versione": 1, "permutazioni": [{"nome": 3}]})json");
+        file.close();
+        const TBench before = Bench()->Bench();
+        QString message;
+        AnswerTheNextMessageBox(message);
+        QVERIFY(!Bench()->OpenBench(path));
+        QVERIFY2(message.contains("nome"), qPrintable(message));
+        QVERIFY(Bench()->Bench() == before);
+    }
+};
+
+QTEST_MAIN(BenchWindowTest)
+#include "bench_window_test.moc"
