@@ -203,12 +203,16 @@ private slots:
     void helpAndClosing()
     {
         QVERIFY(OpenBench());
-        if (ShortcutsFire()) {
-            Bench()->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(Bench()));
+        // Where a window manager, or its absence, decides which window is
+        // active, F1 may reach the main window first: the key itself is
+        // checked where activation is the program's alone.
+        if (QGuiApplication::platformName() == "offscreen") {
+            QSignalSpy help(Bench(), &TBenchWindow::helpRequested);
             QTest::keyClick(Bench(), Qt::Key_F1);
-        } else
+            QCOMPARE(help.count(), 1);
+        } else {
             emit Bench()->helpRequested();
+        }
         TGuideWindow* guide = Form1->Companions().Guide();
         QVERIFY(guide != nullptr);
         QTRY_VERIFY(guide->isVisible());
