@@ -38,7 +38,7 @@ std::optional<std::int64_t> ParseInteger(const std::string& text)
 TCommandLine ParseCommandLine(int argc, const char* const argv[])
 {
     TCliOptions options;
-    std::string exponent, degree, cycleTypes;
+    std::string exponent, degree, cycleTypes, benchFile;
 
     CLI::App app(Description, "ciclomastro-cli");
     app.set_help_flag("-h,--help", "mostra questo aiuto ed esce")->group("OPZIONI");
@@ -67,6 +67,12 @@ TCommandLine ParseCommandLine(int argc, const char* const argv[])
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_flag("--alterno", options.OnlyAlternating, "con --tipi-ciclici: solo i tipi di A_n")
         ->group("OPZIONI");
+    app.add_option("--banco", benchFile,
+                   "scrive invece i risultati del banco di permutazioni nel file (JSON; - per lo standard "
+                   "input)")
+        ->type_name("FILE")
+        ->group("OPZIONI")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option("TESTO", options.Texts, "i testi da analizzare; senza, lo standard input")->type_name("");
     app.footer("Guida completa: man ciclomastro-cli");
     app.allow_extras();  // an unknown option is reported below, in Italian
@@ -110,6 +116,16 @@ TCommandLine ParseCommandLine(int argc, const char* const argv[])
         options.CycleTypes = static_cast<std::uint32_t>(*value);
     } else if (options.OnlyAlternating) {
         return TUsageError{"--alterno vale solo con --tipi-ciclici"};
+    }
+    if (app.count("--banco") > 0) {
+        if (!options.Texts.empty())
+            return TUsageError{"--banco non analizza testi: togli \"" + options.Texts.front() + "\""};
+        for (const char* other : {"--dettagli", "--potenza", "--grado", "--tipi-ciclici", "--alterno"})
+            if (app.count(other) > 0)
+                return TUsageError{std::string("--banco non si combina con ") + other};
+        if (benchFile.empty())
+            return TUsageError{"--banco vuole il nome di un file, o - per lo standard input"};
+        options.BenchFile = benchFile;
     }
     return options;
 }

@@ -17,6 +17,7 @@ struct TCliOptions {
     std::vector<std::string> Texts;           // the texts given as arguments; none: read standard input
     std::optional<std::uint32_t> CycleTypes;  // --tipi-ciclici N, 1 to 30: that table instead of any analysis
     bool OnlyAlternating = false;             // --alterno: the table of A_n
+    std::optional<std::string> BenchFile;     // --banco FILE, "-" for standard input: that bench's results
 };
 
 // --help or --version: the text to print on standard output before ending
@@ -37,5 +38,6 @@ using TCommandLine = std::variant<TCliOptions, TPrintAndExit, TUsageError>;
 // in the messages). Refuses an unknown option, a missing value, an exponent
 // that is not a 64-bit signed integer, a degree outside 0..256, an n of
 // --tipi-ciclici outside 1..30, --tipi-ciclici with texts and --alterno
-// without it; "--" ends the options, so that a text may start with "-".
+// without it, --banco with texts or with any option but --json; "--" ends
+// the options, so that a text may start with "-".
 TCommandLine ParseCommandLine(int argc, const char* const argv[]);

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "cli/bench_run.h"
 #include "cli/command_line.h"
 #include "cli/cycle_types_output.h"
 #include "cli/line_reader.h"
@@ -35,6 +36,13 @@ int main(int argc, char* argv[])
     if (const auto* error = std::get_if<TUsageError>(&commandLine))
         return Fail(error->Message + " (vedi --help)");
     const TCliOptions& options = std::get<TCliOptions>(commandLine);
+    if (options.BenchFile) {
+        const TBenchRun run = RunBench(*options.BenchFile, options.Json);
+        if (!run.Error.empty())
+            return Fail(run.Error);
+        std::fwrite(run.Output.data(), 1, run.Output.size(), stdout);
+        return std::fflush(stdout) == 0 ? run.Status : Fail("impossibile scrivere sullo standard output");
+    }
     if (options.CycleTypes) {
         const CycleTypeTable table = CycleTypesOfSymmetric(*options.CycleTypes, options.OnlyAlternating);
         const std::string out =

@@ -63,7 +63,7 @@ TRoot FindRoot(const Permutation& q, std::int64_t k)
     if (k == 0) {
         if (q.IsIdentity())
             return {q, {}};
-        return {std::nullopt, "x^0 è l'identità per ogni x, e q non lo è"};
+        return {std::nullopt, "Nessuna soluzione: x^0 è l'identità per ogni x, e q non lo è."};
     }
     // x^k = q exactly when x^|k| = q⁻¹ for k < 0.
     const std::uint64_t magnitude = k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
@@ -82,11 +82,10 @@ TRoot FindRoot(const Permutation& q, std::int64_t k)
             continue;
         if (!reason.empty())
             reason += "; ";
-        const bool one = list.size() == 1;
-        reason += (one ? "il ciclo di lunghezza " : "i cicli di lunghezza ") + std::to_string(length) +
-                  " di q, " + CyclesText(q, list) +
-                  (one ? ", è 1" : ", sono " + std::to_string(list.size())) + ", ma x^" + std::to_string(k) +
-                  " li dà solo a gruppi di " + std::to_string(group);
+        const std::string lengthText = "lunghezza " + std::to_string(length);
+        reason += "q ha " + std::to_string(list.size()) + (list.size() == 1 ? " ciclo di " : " cicli di ") +
+                  lengthText + ", " + CyclesText(q, list) + ", ma x^" + std::to_string(k) +
+                  " dà i cicli di " + lengthText + " solo a gruppi di " + std::to_string(group);
     }
     if (!reason.empty())
         return {std::nullopt, "Nessuna soluzione: " + reason + "."};

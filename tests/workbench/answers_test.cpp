@@ -151,12 +151,16 @@ TEST(EquationTest, RootsThatExistAndRootsThatDoNot)
         {-1, "(1 2 3)", 0, "(1 3 2)", ""},
         {0, "()", 4, "()", ""},
         {Min, "(1 2 3)", 0, "(1 2 3)", ""},  // -2^63 = 1 mod 3: x^k = x
-        {2, "(1 2 3 4)(5 6)", 0, "", "Nessuna soluzione: il ciclo di lunghezza 2 di q, (5 6), è 1"},
         {2, "(1 2 3 4)(5 6)", 0, "",
-         "il ciclo di lunghezza 4 di q, (1 2 3 4), è 1, ma x^2 li dà solo a gruppi di 2"},
-        {3, "(1 2 3)", 0, "", "il ciclo di lunghezza 3 di q, (1 2 3), è 1, ma x^3 li dà solo a gruppi di 3."},
+         "Nessuna soluzione: q ha 1 ciclo di lunghezza 2, (5 6), ma x^2 dà i cicli di lunghezza 2 solo a "
+         "gruppi di 2; "},
+        {2, "(1 2 3 4)(5 6)", 0, "",
+         "; q ha 1 ciclo di lunghezza 4, (1 2 3 4), ma x^2 dà i cicli di lunghezza 4 solo a gruppi di 2."},
+        {3, "(1 2 3)", 0, "",
+         "Nessuna soluzione: q ha 1 ciclo di lunghezza 3, (1 2 3), ma x^3 dà i cicli di lunghezza 3 solo a "
+         "gruppi di 3."},
         {6, "(1 2)(3 4)(5 6)", 0, "",
-         "i cicli di lunghezza 2 di q, (1 2)(3 4)(5 6), sono 3, ma x^6 li dà solo a gruppi di 2"},
+         "q ha 3 cicli di lunghezza 2, (1 2)(3 4)(5 6), ma x^6 dà i cicli di lunghezza 2 solo a gruppi di 2"},
         {Min, "(1 2)(3 4)", 0, "", "a gruppi di 9223372036854775808"},
         {0, "(1 2)", 0, "", "x^0 è l'identità per ogni x, e q non lo è"},
     };

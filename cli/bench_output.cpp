@@ -1,0 +1,253 @@
+#include "cli/bench_output.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+// Keeps the keys in the order written, the order the manual lists them in.
+using Json = nlohmann::ordered_json;
+
+const char* FieldName(TBenchField field)
+{
+    switch (field) {
+    case TBenchField::Name:
+        return "nome";
+    case TBenchField::Definition:
+        return "definizione";
+    case TBenchField::Expression:
+        return "espressione";
+    case TBenchField::X:
+        return "x";
+    case TBenchField::Y:
+        return "y";
+    case TBenchField::P:
+        return "p";
+    case TBenchField::R:
+        return "r";
+    case TBenchField::Q:
+        return "q";
+    }
+    return "";
+}
+
+// The text of the field an entry's error lies in.
+const std::string& FieldText(const TBenchError& error, const TBenchRow& row)
+{
+    return error.Field == TBenchField::Name ? row.Name : row.Definition;
+}
+const std::string& FieldText(const TBenchError& error, const TConjugacyPair& pair)
+{
+    return error.Field == TBenchField::X ? pair.X : pair.Y;
+}
+const std::string& FieldText(const TBenchError& error, const TBenchEquation& equation)
+{
+    return error.Field == TBenchField::P   ? equation.P
+           : error.Field == TBenchField::R ? equation.R
+                                           : equation.Q;
+}
+
+std::vector<std::uint32_t> CycleType(const TBenchValue& value)
+{
+    std::vector<std::uint32_t> lengths = value.Value.CycleLengths();
+    std::sort(lengths.begin(), lengths.end(), std::greater<>());
+    return lengths;
+}
+
+void PutValue(Json& object, const TBenchValue& value)
+{
+    object["forma_canonica"] = value.CanonicalText;
+    object["ordine"] = value.Order;
+    object["parita"] = value.Parity;
+    object["tipo_ciclico"] = CycleType(value);
+}
+
+bool IsRoot(const TBenchEquation& equation)
+{
+    return equation.Kind == TBenchEquation::Kind::Root;
+}
+
+// "(1 2 4) x (5 3 2) = (3 6 5 4)", "x^4 = (1 4 3)".
+std::string EquationText(const TBenchEquation& equation)
+{
+    if (IsRoot(equation))
+        return "x^" + std::to_string(equation.K) + " = " + equation.Q;
+    std::string text;
+    if (!equation.P.empty())
+        text += equation.P + " ";
+    text += "x";
+    if (!equation.R.empty())
+        text += " " + equation.R;
+    return text + " = " + equation.Q;
+}
+
+void AppendLine(std::string& out, int indent, const std::string& text)
+{
+    out.append(static_cast<std::size_t>(indent), ' ');
+    out += text;
+    out += '\n';
+}
+
+void AppendValue(std::string& out, const TBenchValue& value)
+{
+    AppendLine(out, 2, "Forma canonica: " + value.CanonicalText);
+    AppendLine(out, 2, "Ordine: " + std::to_string(value.Order));
+    AppendLine(out, 2, "Parità: " + value.Parity);
+    AppendLine(out, 2, "Tipo ciclico: " + value.CycleTypeText);
+}
+
+void AppendError(std::string& out, const TBenchError& error, const std::string& text)
+{
+    AppendLine(out, 2, "Errore: " + BenchErrorText(error, text));
+}
+
+}  // namespace
+
+std::string BenchErrorText(const TBenchError& error, const std::string& text)
+{
+    // Characters, not bytes: a UTF-8 sequence counts once.
+    const std::size_t end = std::min(error.Position, text.size());
+    const auto character =
+        1 + std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end),
+                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    return error.Message + " (" + FieldName(error.Field) + ", carattere " + std::to_string(character) + ")";
+}
+
+std::string BenchJson(const TBench& bench, const TBenchResults& results)
+{
+    Json object;
+    Json& rows = object["permutazioni"] = Json::array();
+    for (std::size_t i = 0; i < bench.Rows.size(); ++i) {
+        const TRowResult& result = results.Rows[i];
+        Json row = {{"nome", bench.Rows[i].Name}, {"definizione", bench.Rows[i].Definition}};
+        if (result.Value)
+            PutValue(row, *result.Value);
+        else
+            row["errore"] = BenchErrorText(*result.Error, FieldText(*result.Error, bench.Rows[i]));
+        rows.push_back(std::move(row));
+    }
+    Json& expressions = object["espressioni"] = Json::array();
+    for (std::size_t i = 0; i < bench.Expressions.size(); ++i) {
+        const TExpressionResult& result = results.Expressions[i];
+        Json expression = {{"testo", bench.Expressions[i]}};
+        if (result.Value)
+            PutValue(expression, *result.Value);
+        else
+            expression["errore"] = BenchErrorText(*result.Error, bench.Expressions[i]);
+        expressions.push_back(std::move(expression));
+    }
+    Json& pairs = object["coniugio"] = Json::array();
+    for (std::size_t i = 0; i < bench.Conjugacy.size(); ++i) {
+        const TConjugacyResult& result = results.Conjugacy[i];
+        Json pair = {{"x", bench.Conjugacy[i].X}, {"y", bench.Conjugacy[i].Y}};
+        if (result.Error) {
+            pair["errore"] = BenchErrorText(*result.Error, FieldText(*result.Error, bench.Conjugacy[i]));
+        } else {
+            pair["coniugate"] = result.Conjugate;
+            pair["coniugante"] = result.Conjugator ? Json(result.Conjugator->CanonicalText) : Json(nullptr);
+            pair["classe"] = result.ClassSize;
+            pair["centralizzante"] = result.CentraliserOrder;
+        }
+        pairs.push_back(std::move(pair));
+    }
+    Json& equations = object["equazioni"] = Json::array();
+    for (std::size_t i = 0; i < bench.Equations.size(); ++i) {
+        const TBenchEquation& equation = bench.Equations[i];
+        const TEquationResult& result = results.Equations[i];
+        Json entry = {{"tipo", IsRoot(equation) ? "xk=q" : "pxr=q"},
+                      {"p", IsRoot(equation) ? Json(nullptr) : Json(equation.P)},
+                      {"r", IsRoot(equation) ? Json(nullptr) : Json(equation.R)},
+                      {"q", equation.Q},
+                      {"k", IsRoot(equation) ? Json(equation.K) : Json(nullptr)}};
+        if (result.Error) {
+            entry["errore"] = BenchErrorText(*result.Error, FieldText(*result.Error, equation));
+        } else {
+            entry["soluzione"] = result.Solution ? Json(result.Solution->CanonicalText) : Json(nullptr);
+            entry["motivo"] = result.Solution ? Json(nullptr) : Json(result.Reason);
+        }
+        equations.push_back(std::move(entry));
+    }
+    return object.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::string BenchText(const TBench& bench, const TBenchResults& results)
+{
+    std::string out;
+    AppendLine(out, 0,
+               bench.Reading == Permutation::Reading::RightToLeft
+                   ? "Convenzione: da destra a sinistra (il fattore più a destra agisce per primo)"
+                   : "Convenzione: da sinistra a destra (il fattore più a sinistra agisce per primo)");
+    std::string points;
+    for (const std::string& point : results.Points->Names())
+        points += (points.empty() ? "" : " ") + point;
+    AppendLine(out, 0, "Punti: " + points);
+
+    if (!bench.Rows.empty()) {
+        AppendLine(out, 0, "");
+        AppendLine(out, 0, "Permutazioni");
+        for (std::size_t i = 0; i < bench.Rows.size(); ++i) {
+            const TRowResult& result = results.Rows[i];
+            AppendLine(out, 0, bench.Rows[i].Name + " = " + bench.Rows[i].Definition);
+            if (result.Value)
+                AppendValue(out, *result.Value);
+            else
+                AppendError(out, *result.Error, FieldText(*result.Error, bench.Rows[i]));
+        }
+    }
+    if (!bench.Expressions.empty()) {
+        AppendLine(out, 0, "");
+        AppendLine(out, 0, "Espressioni");
+        for (std::size_t i = 0; i < bench.Expressions.size(); ++i) {
+            const TExpressionResult& result = results.Expressions[i];
+            AppendLine(out, 0, bench.Expressions[i]);
+            if (result.Value)
+                AppendValue(out, *result.Value);
+            else
+                AppendError(out, *result.Error, bench.Expressions[i]);
+        }
+    }
+    if (!bench.Conjugacy.empty()) {
+        AppendLine(out, 0, "");
+        AppendLine(out, 0, "Coniugio");
+        for (std::size_t i = 0; i < bench.Conjugacy.size(); ++i) {
+            const TConjugacyResult& result = results.Conjugacy[i];
+            AppendLine(out, 0, "x = " + bench.Conjugacy[i].X + ", y = " + bench.Conjugacy[i].Y);
+            if (result.Error) {
+                AppendError(out, *result.Error, FieldText(*result.Error, bench.Conjugacy[i]));
+                continue;
+            }
+            AppendLine(out, 2, "x: " + result.X->CanonicalText + ", tipo ciclico " + result.X->CycleTypeText);
+            AppendLine(out, 2, "y: " + result.Y->CanonicalText + ", tipo ciclico " + result.Y->CycleTypeText);
+            if (result.Conjugate) {
+                AppendLine(out, 2, "Coniugate: sì");
+                AppendLine(out, 2, "σ con σ x σ⁻¹ = y: " + result.Conjugator->CanonicalText);
+                AppendLine(out, 2,
+                           bench.Reading == Permutation::Reading::RightToLeft
+                               ? "Allineamento (σ manda ogni punto di x in quello sotto):"
+                               : "Allineamento (σ manda ogni punto di y in quello sopra):");
+                AppendLine(out, 4, result.AlignmentTop);
+                AppendLine(out, 4, result.AlignmentBottom);
+            } else {
+                AppendLine(out, 2, "Coniugate: no (tipi ciclici diversi)");
+            }
+            AppendLine(out, 2, "Classe di coniugio di x: " + result.ClassSize + " elementi");
+            AppendLine(out, 2, "Centralizzante di x: ordine " + result.CentraliserOrder);
+        }
+    }
+    if (!bench.Equations.empty()) {
+        AppendLine(out, 0, "");
+        AppendLine(out, 0, "Equazioni");
+        for (std::size_t i = 0; i < bench.Equations.size(); ++i) {
+            const TEquationResult& result = results.Equations[i];
+            AppendLine(out, 0, EquationText(bench.Equations[i]));
+            if (result.Error)
+                AppendError(out, *result.Error, FieldText(*result.Error, bench.Equations[i]));
+            else if (result.Solution)
+                AppendLine(out, 2, "x = " + result.Solution->CanonicalText);
+            else
+                AppendLine(out, 2, result.Reason);
+        }
+    }
+    return out;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// What `ciclomastro-cli --banco` writes: every result of a bench, as one
+// JSON object or as Italian text.
+
+#include <string>
+
+#include "workbench/bench.h"
+
+// One JSON object and a newline:
+//   {"permutazioni": [{"nome", "definizione", "forma_canonica", "ordine", "parita", "tipo_ciclico"}
+//                     or {"nome", "definizione", "errore"}],
+//    "espressioni": [{"testo", "forma_canonica", ...} or {"testo", "errore"}],
+//    "coniugio": [{"x", "y", "coniugate", "coniugante", "classe", "centralizzante"} or {"x", "y", "errore"}],
+//    "equazioni": [{"tipo", "p", "r", "q", "k", "soluzione", "motivo"} or {"tipo", "p", "r", "q", "k",
+//    "errore"}]}
+// "tipo_ciclico" an array of cycle lengths; "coniugante", "soluzione" and
+// "motivo" null when there is none; "p" and "r" null for "xk=q", "k" null
+// for "pxr=q"; "errore" the message, the field and the character it lies
+// at. results = EvaluateBench(bench).
+std::string BenchJson(const TBench& bench, const TBenchResults& results);
+
+// The same as readable text: the reading and the points first, then one
+// block per section, each entry on a line of its own and its results
+// indented below it.
+std::string BenchText(const TBench& bench, const TBenchResults& results);
+
+// "Manca ... (definizione, carattere 3)": the message, the field and the
+// character, counted from 1, that the error's byte offset falls in, in
+// text, the field's text.
+std::string BenchErrorText(const TBenchError& error, const std::string& text);

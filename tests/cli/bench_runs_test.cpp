@@ -1,0 +1,205 @@
+// ciclomastro-cli --banco: bench files in, every result and the exit status
+// out.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/cli/cli_process.h"
+
+namespace {
+
+struct TBenchCase {
+    const char* Name;
+    std::vector<std::string> Arguments;  // "--banco -" reads Input
+    std::string Input;
+    std::string Output;
+    std::string Error;
+    int Status;
+};
+
+const std::string Usage = " (vedi --help)\n";
+
+const std::string Exercise = R"json({"versione": 1,
+  "permutazioni": [{"nome": "a", "definizione": "(1 2 5 4)"}, {"nome": "b", "definizione": "(1 2 3)(4 5)"}],
+  "espressioni": ["a^-1 b a"],
+  "coniugio": [{"x": "b", "y": "a^-1 b a"}],
+  "equazioni": [{"tipo": "pxr=q", "p": "(1 2 4)", "r": "(5 3 2)", "q": "(3 6 5 4)"},
+                {"tipo": "xk=q", "k": 2, "q": "(1 2 3 4)(5 6)"}]})json";
+
+const TBenchCase Cases[] = {
+    {"an exercise as text",
+     {"--banco", "-"},
+     Exercise,
+     "Convenzione: da destra a sinistra (il fattore più a destra agisce per primo)\n"
+     "Punti: 1 2 3 4 5 6\n"
+     "\n"
+     "Permutazioni\n"
+     "a = (1 2 5 4)\n"
+     "  Forma canonica: (1 2 5 4)\n"
+     "  Ordine: 4\n"
+     "  Parità: Dispari\n"
+     "  Tipo ciclico: [4, 1, 1]\n"
+     "b = (1 2 3)(4 5)\n"
+     "  Forma canonica: (1 2 3)(4 5)\n"
+     "  Ordine: 6\n"
+     "  Parità: Dispari\n"
+     "  Tipo ciclico: [3, 2, 1]\n"
+     "\n"
+     "Espressioni\n"
+     "a^-1 b a\n"
+     "  Forma canonica: (1 3 4)(2 5)\n"
+     "  Ordine: 6\n"
+     "  Parità: Dispari\n"
+     "  Tipo ciclico: [3, 2, 1]\n"
+     "\n"
+     "Coniugio\n"
+     "x = b, y = a^-1 b a\n"
+     "  x: (1 2 3)(4 5), tipo ciclico [3, 2, 1]\n"
+     "  y: (1 3 4)(2 5), tipo ciclico [3, 2, 1]\n"
+     "  Coniugate: sì\n"
+     "  σ con σ x σ⁻¹ = y: (2 3 4)\n"
+     "  Allineamento (σ manda ogni punto di x in quello sotto):\n"
+     "    (1 2 3) (4 5) (6)\n"
+     "    (1 3 4) (2 5) (6)\n"
+     "  Classe di coniugio di x: 120 elementi\n"
+     "  Centralizzante di x: ordine 6\n"
+     "\n"
+     "Equazioni\n"
+     "(1 2 4) x (5 3 2) = (3 6 5 4)\n"
+     "  x = (1 4 3 2 6 5)\n"
+     "x^2 = (1 2 3 4)(5 6)\n"
+     "  Nessuna soluzione: q ha 1 ciclo di lunghezza 2, (5 6), ma x^2 dà i cicli di lunghezza 2 solo a "
+     "gruppi "
+     "di 2; q ha 1 ciclo di lunghezza 4, (1 2 3 4), ma x^2 dà i cicli di lunghezza 4 solo a gruppi di 2.\n",
+     "",
+     0},
+    {"an exercise as JSON",
+     {"--banco", "-", "--json"},
+     Exercise,
+     R"j({"permutazioni":[{"nome":"a","definizione":"(1 2 5 4)","forma_canonica":"(1 2 5 4)","ordine":4,)j"
+     R"j("parita":"Dispari","tipo_ciclico":[4,1,1]},{"nome":"b","definizione":"(1 2 3)(4 5)",)j"
+     R"j("forma_canonica":"(1 2 3)(4 5)","ordine":6,"parita":"Dispari","tipo_ciclico":[3,2,1]}],)j"
+     R"j("espressioni":[{"testo":"a^-1 b a","forma_canonica":"(1 3 4)(2 5)","ordine":6,"parita":"Dispari",)j"
+     R"j("tipo_ciclico":[3,2,1]}],"coniugio":[{"x":"b","y":"a^-1 b a","coniugate":true,"coniugante":"(2 3 4)",)j"
+     R"j("classe":"120","centralizzante":"6"}],"equazioni":[{"tipo":"pxr=q","p":"(1 2 4)","r":"(5 3 2)",)j"
+     R"j("q":"(3 6 5 4)","k":null,"soluzione":"(1 4 3 2 6 5)","motivo":null},{"tipo":"xk=q","p":null,)j"
+     R"j("r":null,"q":"(1 2 3 4)(5 6)","k":2,"soluzione":null,"motivo":"Nessuna soluzione: q ha 1 ciclo di )j"
+     R"j(lunghezza 2, (5 6), ma x^2 dà i cicli di lunghezza 2 solo a gruppi di 2; q ha 1 ciclo di lunghezza 4, )j"
+     R"j((1 2 3 4), ma x^2 dà i cicli di lunghezza 4 solo a gruppi di 2."}]})j"
+     "\n",
+     "",
+     0},
+    {"errors in entries, each in its own, status 1",
+     {"--banco", "-", "--json"},
+     R"json({"versione": 1, "convenzione": "sinistra-destra",
+       "permutazioni": [{"nome": "a", "definizione": "(1 2)(2 3)"}, {"nome": "b", "definizione": "c"},
+                        {"nome": "a", "definizione": "()"}],
+       "espressioni": ["a (1 2", "é a"], "coniugio": [{"x": "a", "y": "[2]"}],
+       "equazioni": [{"tipo": "pxr=q", "q": "a"}], "grado": 3})json",
+     R"j({"permutazioni":[{"nome":"a","definizione":"(1 2)(2 3)","forma_canonica":"(1 3 2)","ordine":3,)j"
+     R"j("parita":"Pari","tipo_ciclico":[3]},{"nome":"b","definizione":"c",)j"
+     R"j("errore":"Nessuna permutazione si chiama c (definizione, carattere 1)"},)j"
+     R"j({"nome":"a","definizione":"()","errore":"Il nome a è già della permutazione 1 (nome, carattere 1)"}],)j"
+     R"j("espressioni":[{"testo":"a (1 2","errore":"Manca la parentesi tonda che chiude il ciclo )j"
+     R"j((espressione, carattere 3)"},{"testo":"é a","errore":"Atteso un nome, un ciclo o una parentesi )j"
+     R"j(quadra (espressione, carattere 1)"}],"coniugio":[{"x":"a","y":"[2]","errore":"Nella notazione su )j"
+     R"j(una riga di 1 numero ogni immagine va da 1 a 1 (y, carattere 2)"}],)j"
+     R"j("equazioni":[{"tipo":"pxr=q","p":"","r":"","q":"a","k":null,"soluzione":"(1 3 2)","motivo":null}]})j"
+     "\n",
+     "",
+     1},
+    {"the least bench",
+     {"--banco", "-"},
+     R"({"versione": 1, "permutazioni": []})",
+     "Convenzione: da destra a sinistra (il fattore più a destra agisce per primo)\nPunti: \n",
+     "",
+     0},
+    {"not JSON",
+     {"--banco", "-"},
+     "{\"versione\": 1,\n\"permutazioni\": [}",
+     "",
+     "ciclomastro-cli: banco dallo standard input, riga 2: il file non è JSON valido in UTF-8\n",
+     2},
+    {"a mistyped key",
+     {"--banco", "-", "--json"},
+     "{\"versione\": 1,\n \"permutazioni\": [\n  {\"nome\": 1}]}",
+     "",
+     "ciclomastro-cli: banco dallo standard input, riga 3, campo \"nome\": deve essere un testo\n",
+     2},
+    {"an unknown reading",
+     {"--banco", "-"},
+     R"({"versione": 1, "permutazioni": [], "convenzione": "gap"})",
+     "",
+     "ciclomastro-cli: banco dallo standard input, riga 1, campo \"convenzione\": deve essere "
+     "\"destra-sinistra\" "
+     "o \"sinistra-destra\"\n",
+     2},
+    {"a missing file",
+     {"--banco", "/nonexistent/bench.json"},
+     "",
+     "",
+     "ciclomastro-cli: impossibile leggere il banco /nonexistent/bench.json: il file non esiste\n",
+     2},
+    {"a folder",
+     {"--banco", "/"},
+     "",
+     "",
+     "ciclomastro-cli: impossibile leggere il banco /: è una cartella\n",
+     2},
+    {"texts beside it",
+     {"--banco", "-", "(1 2)"},
+     "",
+     "",
+     "ciclomastro-cli: --banco non analizza testi: togli \"(1 2)\"" + Usage,
+     2},
+    {"another option beside it",
+     {"--banco", "-", "--grado", "5"},
+     "",
+     "",
+     "ciclomastro-cli: --banco non si combina con --grado" + Usage,
+     2},
+    {"an empty name",
+     {"--banco", ""},
+     "",
+     "",
+     "ciclomastro-cli: --banco vuole il nome di un file, o - per lo standard input" + Usage,
+     2},
+};
+
+class BenchRunTest : public testing::TestWithParam<TBenchCase> {};
+
+TEST_P(BenchRunTest, WritesAndEndsAsExpected)
+{
+    const TBenchCase& c = GetParam();
+    const TCliRun run = RunCli(c.Arguments, c.Input);
+    EXPECT_EQ(run.Output, c.Output);
+    EXPECT_EQ(run.Error, c.Error);
+    EXPECT_EQ(run.Status, c.Status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, BenchRunTest, testing::ValuesIn(Cases), [](const auto& info) {
+    std::string name;
+    for (const char c : std::string(info.param.Name))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+TEST(BenchRun, ReadsAFileAsItReadsStandardInput)
+{
+    const std::string path = testing::TempDir() + "ciclomastro_bench_run.json";
+    std::ofstream(path) << Exercise;
+    const TCliRun fromFile = RunCli({"--banco", path, "--json"});
+    const TCliRun fromInput = RunCli({"--banco", "-", "--json"}, Exercise);
+    std::remove(path.c_str());
+    EXPECT_EQ(fromFile.Status, 0);
+    EXPECT_EQ(fromFile.Output, fromInput.Output);
+    EXPECT_TRUE(nlohmann::json::accept(fromFile.Output));
+}
+
+}  // namespace
