@@ -24,6 +24,7 @@
 #include <charconv>
 #include <string>
 
+#include "algebra/natural_order.h"
 #include "algebra/permutation_details.h"
 #include "algebra/permutation_text.h"
 #include "groups/cycle_types.h"
@@ -397,7 +398,7 @@ TBenchWindow::TBenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     });
     connect(fromMain_, &QPushButton::clicked, this, [this] {
         if (mainProduct_)
-            AddRow(FromUtf8(CanonicalText(*mainProduct_)));
+            AddRow(FromUtf8(CanonicalText(InNaturalOrder(*mainProduct_))));
     });
     connect(copyToMain_, &QPushButton::clicked, this, [this] {
         if (expressionCycles_)

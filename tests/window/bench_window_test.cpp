@@ -364,7 +364,7 @@ private slots:
         Click("Dalla finestra principale");
         QCOMPARE(RowTexts(0).mid(0, 3), QStringList({"a", "(1 2 3)", "(1 2 3)"}));
         Form1->EditPermutazione->clear();
-        TypeIntoInput("(4 5)");
+        TypeIntoInput("(5 4)");
         Click("Dalla finestra principale");
         QCOMPARE(RowTexts(1).mid(0, 2), QStringList({"b", "(4 5)"}));
 
