@@ -594,28 +594,42 @@ void TBenchWindow::Evaluate()
 
 void TBenchWindow::ShowRowResults(const TBenchResults& results)
 {
+    // Cells keep their items from one keystroke to the next: only a text
+    // that changed is set, so the table lays out and repaints no more than
+    // that.
+    const auto set = [this](int row, int column, const QString& text, bool error) {
+        QTableWidgetItem* item = table_->item(row, column);
+        if (!item) {
+            item = ResultItem(QString());
+            table_->setItem(row, column, item);
+        }
+        if (item->text() != text) {
+            item->setText(text);
+            item->setToolTip(error ? text : QString());
+        }
+        const QBrush colour = palette().brush(error ? QPalette::Disabled : QPalette::Active, QPalette::Text);
+        if (item->foreground() != colour)
+            item->setForeground(colour);
+    };
     for (int row = 0; row < table_->rowCount(); ++row) {
         const TRowResult& result = results.Rows[static_cast<std::size_t>(row)];
-        if (table_->columnSpan(row, CanonicalColumn) > 1)
-            table_->setSpan(row, CanonicalColumn, 1, 1);
+        const int span = result.Error ? 4 : 1;
+        if (table_->columnSpan(row, CanonicalColumn) != span)
+            table_->setSpan(row, CanonicalColumn, 1, span);
         if (result.Error) {
             const TBenchError& error = *result.Error;
             const QTableWidgetItem* source =
                 table_->item(row, error.Field == TBenchField::Name ? NameColumn : DefinitionColumn);
-            auto* item = ResultItem(ErrorText(error, ToUtf8(source ? source->text() : QString())));
-            item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
-            item->setToolTip(item->text());
-            table_->setItem(row, CanonicalColumn, item);
+            set(row, CanonicalColumn, ErrorText(error, ToUtf8(source ? source->text() : QString())), true);
             for (int column : {OrderColumn, ParityColumn, CycleTypeColumn})
-                table_->setItem(row, column, ResultItem(QString()));
-            table_->setSpan(row, CanonicalColumn, 1, 4);
+                set(row, column, QString(), false);
             continue;
         }
         const TBenchValue& value = *result.Value;
-        table_->setItem(row, CanonicalColumn, ResultItem(ValueText(value)));
-        table_->setItem(row, OrderColumn, ResultItem(QString::number(value.Order)));
-        table_->setItem(row, ParityColumn, ResultItem(FromUtf8(value.Parity)));
-        table_->setItem(row, CycleTypeColumn, ResultItem(FromUtf8(value.CycleTypeText)));
+        set(row, CanonicalColumn, ValueText(value), false);
+        set(row, OrderColumn, QString::number(value.Order), false);
+        set(row, ParityColumn, FromUtf8(value.Parity), false);
+        set(row, CycleTypeColumn, FromUtf8(value.CycleTypeText), false);
     }
 }
 
