@@ -13,10 +13,11 @@
 namespace {
 
 // Where a scan of Source found an element: the cycle's number (0 when no
-// scanned cycle holds it) and the element's first position in that cycle.
+// scanned cycle holds it), and the position after the element's first one
+// in that cycle, which holds its image.
 struct TTraceHit {
     std::int32_t CycleIndex = 0;
-    std::int32_t Position = 0;
+    std::int32_t ImagePosition = 0;
 };
 
 // How a trace finds the element it follows in a cycle: by scanning the
@@ -24,7 +25,7 @@ struct TTraceHit {
 struct TScanning {
     const TCycleList& Source;
     std::int32_t Find(std::int32_t k, const TElement& x) const { return FindElement(Source.Cycle(k), x); }
-    void MoveTo(std::int32_t, std::int32_t) {}
+    void MoveTo(std::int32_t, std::int32_t) const {}
 };
 
 struct TLookingUp {
@@ -33,11 +34,8 @@ struct TLookingUp {
     std::uint8_t Number;  // the element followed
 
     std::int32_t Find(std::int32_t k, const TElement&) const { return Positions.PositionIn(k, Number); }
-    // The element followed is now the one after position in cycle k.
-    void MoveTo(std::int32_t k, std::int32_t position)
-    {
-        Number = Positions.NumberAt(k, position % Source.Cycle(k).Count + 1);
-    }
+    // The element followed is now the one at position in cycle k.
+    void MoveTo(std::int32_t k, std::int32_t position) { Number = Positions.NumberAt(k, position); }
 };
 
 // Scans the cycles of Source from number start down to 1 and stops at the
@@ -51,9 +49,10 @@ TTraceHit TraceThrough(const TCycleList& Source, std::int32_t start, const TElem
     for (std::int32_t i = start; i >= 1; --i) {
         const std::int32_t position = finder.Find(i, x);
         if (position != 0) {
-            steps.AppendElement(ImageInCycle(Source, i, position));
+            const std::int32_t imagePosition = position % Source.Cycle(i).Count + 1;
+            steps.AppendElement(Source.Cycle(i).Item(imagePosition));
             steps.AppendBlanks(3);
-            return {i, position};
+            return {i, imagePosition};
         }
         steps.AppendElement(x);
         steps.AppendBlanks(3);
@@ -68,15 +67,16 @@ TTraceHit TraceThrough(const TCycleList& Source, std::int32_t start, const TElem
 template <typename Finder>
 TElement Trace(ResultView& view, const TCycleList& Source, const TElement& x, Finder finder)
 {
-    TElement current = x;
+    // The element followed, x or a slot of Source: never copied.
+    const TElement* current = &x;
     std::int32_t start = Source.Count;
     TStepsText steps;
     for (;;) {
-        const TTraceHit hit = TraceThrough(Source, start, current, finder, steps);
+        const TTraceHit hit = TraceThrough(Source, start, *current, finder, steps);
         if (hit.CycleIndex == 0)
             break;
-        current = ImageInCycle(Source, hit.CycleIndex, hit.Position);
-        finder.MoveTo(hit.CycleIndex, hit.Position);
+        current = &Source.Cycle(hit.CycleIndex).Item(hit.ImagePosition);
+        finder.MoveTo(hit.CycleIndex, hit.ImagePosition);
         if (hit.CycleIndex == 1)
             break;
         start = hit.CycleIndex - 1;
@@ -89,9 +89,9 @@ TElement Trace(ResultView& view, const TCycleList& Source, const TElement& x, Fi
     line.append(steps.Text());
     line.append(startElement);
     line.push_back(' ');
-    line.append(current.Text());
+    line.append(current->Text());
     view.AddStepLine(line);
-    return current;
+    return *current;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "analysis/source_reader.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -7,17 +9,29 @@
 
 namespace {
 
+// What each byte is to the reader: a separator (blank or tab), a
+// delimiter ("(" or ")"), or part of an element; one look-up per byte.
+enum TByteKind : std::uint8_t { ElementByte, SeparatorByte, DelimiterByte };
+
+constexpr std::array<TByteKind, 256> ByteKinds = [] {
+    std::array<TByteKind, 256> kinds{};
+    kinds[' '] = kinds['\t'] = SeparatorByte;
+    kinds['('] = kinds[')'] = DelimiterByte;
+    return kinds;
+}();
+
+TByteKind KindOf(char c)
+{
+    return ByteKinds[static_cast<unsigned char>(c)];
+}
+
 bool IsSeparator(char c)
 {
-    return c == ' ' || c == '\t';
-}
-bool IsDelimiter(char c)
-{
-    return c == '(' || c == ')';
+    return KindOf(c) == SeparatorByte;
 }
 bool IsElementCharacter(char c)
 {
-    return !IsSeparator(c) && !IsDelimiter(c);
+    return KindOf(c) == ElementByte;
 }
 
 // Splits the text into tokens: "(", ")", an element (a run of element
