@@ -1,9 +1,10 @@
 #include "workbench/bench.h"
 
 #include <algorithm>
-#include <set>
+#include <deque>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "algebra/natural_order.h"
 #include "algebra/permutation_details.h"
@@ -60,7 +61,8 @@ public:
             });
             if (pastLimit) {
                 while (names_.size() > before) {
-                    seen_.erase(seen_.find(names_.back()));
+                    seen_.erase(stored_.back());
+                    stored_.pop_back();
                     names_.pop_back();
                 }
                 for (TField* refused : fields)
@@ -86,12 +88,13 @@ public:
 private:
     void Insert(std::string name)
     {
-        names_.push_back(std::move(name));
-        seen_.insert(names_.back());
+        names_.push_back(name);
+        seen_.insert(stored_.emplace_back(std::move(name)));
     }
 
     std::vector<std::string> names_;
-    std::set<std::string, std::less<>> seen_;
+    std::deque<std::string> stored_;  // what seen_ views, at stable addresses
+    std::unordered_set<std::string_view> seen_;
 };
 
 class TBenchEvaluator {

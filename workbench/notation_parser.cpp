@@ -1,6 +1,8 @@
 #include "workbench/notation.h"
 
+#include <algorithm>
 #include <charconv>
+#include <span>
 #include <unordered_set>
 
 namespace {
@@ -30,6 +32,10 @@ std::string NotThis(char c)
         return std::string(", non '") + c + "'";
     return "";
 }
+
+// Cycles shorter than this are checked for a repeated element by comparing
+// with each element before; longer ones through a hash set.
+constexpr std::size_t ShortCycle = 16;
 
 class TParser {
 public:
@@ -254,10 +260,24 @@ bool TParser::ReadCycle()
         const std::string_view element = text_.substr(start, pos_ - start);
         if (element.size() > MaxElementBytes)
             return Fail("Elemento troppo lungo: al massimo 30 byte", start);
-        if (!seen.insert(element).second)
+        // Short cycles, the usual ones, are searched in place; a longer one
+        // moves to a hash set once.
+        const std::span<const TTextSpan> before(out_.Elements.data() + first, out_.Elements.size() - first);
+        bool repeated = false;
+        if (before.size() < ShortCycle) {
+            repeated = std::any_of(before.begin(), before.end(), [&](TTextSpan span) {
+                return text_.substr(span.Start, span.Length) == element;
+            });
+        } else {
+            if (before.size() == ShortCycle)
+                for (const TTextSpan span : before)
+                    seen.insert(text_.substr(span.Start, span.Length));
+            repeated = !seen.insert(element).second;
+        }
+        if (repeated)
             return Fail("L'elemento " + std::string(element) + " compare due volte nello stesso ciclo",
                         start);
-        if (seen.size() > MaxBenchPoints)
+        if (before.size() + 1 > MaxBenchPoints)
             return Fail("Ciclo troppo lungo: al massimo 256 elementi", start);
         out_.Elements.push_back(
             {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(element.size())});

@@ -1,41 +1,101 @@
 #include "workbench/notation_value.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
-Permutation CycleOn(const TParsedExpression& expression, const TNotationStep& step,
-                    const SharedPoints& points)
-{
-    std::vector<Permutation::Index> images(points->Size());
-    for (Permutation::Index point = 0; point < images.size(); ++point)
-        images[point] = point;
-    if (step.Count > 0) {
-        const Permutation::Index first = *points->Find(expression.Span(expression.Elements[step.First]));
-        Permutation::Index previous = first;
-        for (std::uint32_t i = 1; i < step.Count; ++i) {
-            const Permutation::Index next =
-                *points->Find(expression.Span(expression.Elements[step.First + i]));
-            images[previous] = next;
-            previous = next;
-        }
-        images[previous] = first;
+using Index = Permutation::Index;
+using Images = std::vector<Index>;
+
+// The working values: bare images on the shared points, made into a
+// Permutation once, at the end, so that a product of many factors costs no
+// allocation per factor.
+class TEvaluation {
+public:
+    TEvaluation(const TParsedExpression& expression, const SharedPoints& points)
+        : expression_(expression), points_(points)
+    {
+        indices_.reserve(points->Size());
+        for (Index point = 0; point < points->Size(); ++point)
+            indices_.emplace(points->Name(point), point);
     }
-    return *Permutation::FromImages(points, std::move(images));
+
+    Images Identity() const
+    {
+        Images images(points_->Size());
+        for (Index point = 0; point < images.size(); ++point)
+            images[point] = point;
+        return images;
+    }
+
+    // The points of a cycle step, in order.
+    void CyclePoints(const TNotationStep& step, std::vector<Index>& out) const
+    {
+        out.clear();
+        for (std::uint32_t i = 0; i < step.Count; ++i)
+            out.push_back(indices_.at(expression_.Span(expression_.Elements[step.First + i])));
+    }
+
+    Images OneLine(const TNotationStep& step) const
+    {
+        Images images = Identity();
+        std::vector<Index> numbers(step.Count + 1);
+        for (std::uint32_t n = 1; n <= step.Count; ++n)
+            numbers[n] = indices_.at(std::to_string(n));
+        for (std::uint32_t n = 1; n <= step.Count; ++n)
+            images[numbers[n]] = numbers[expression_.Images[step.First + n - 1]];
+        return images;
+    }
+
+    const SharedPoints& Points() const { return points_; }
+
+private:
+    const TParsedExpression& expression_;
+    const SharedPoints& points_;
+    std::unordered_map<std::string_view, Index> indices_;
+};
+
+// a·b in reading: b acts first for RightToLeft.
+Images Product(Permutation::Reading reading, const Images& a, const Images& b)
+{
+    const Images& first = reading == Permutation::Reading::RightToLeft ? b : a;
+    const Images& then = reading == Permutation::Reading::RightToLeft ? a : b;
+    Images images(first.size());
+    for (Index point = 0; point < images.size(); ++point)
+        images[point] = then[first[point]];
+    return images;
 }
 
-Permutation OneLineOn(const TParsedExpression& expression, const TNotationStep& step,
-                      const SharedPoints& points)
+Images Inverse(const Images& a)
 {
-    std::vector<Permutation::Index> images(points->Size());
-    for (Permutation::Index point = 0; point < images.size(); ++point)
-        images[point] = point;
-    std::vector<Permutation::Index> numbers(step.Count + 1);
-    for (std::uint32_t n = 1; n <= step.Count; ++n)
-        numbers[n] = *points->Find(std::to_string(n));
-    for (std::uint32_t n = 1; n <= step.Count; ++n)
-        images[numbers[n]] = numbers[expression.Images[step.First + n - 1]];
-    return *Permutation::FromImages(points, std::move(images));
+    Images images(a.size());
+    for (Index point = 0; point < images.size(); ++point)
+        images[a[point]] = point;
+    return images;
+}
+
+// value·cycle in place: the cycle acts first for RightToLeft, last for
+// LeftToRight.
+void MultiplyByCycle(Permutation::Reading reading, Images& value, const std::vector<Index>& cycle)
+{
+    if (cycle.size() < 2)
+        return;
+    if (reading == Permutation::Reading::RightToLeft) {
+        // (value·c)(c_i) = value(c_i+1): the images of the cycle's points
+        // move one place back.
+        const Index first = value[cycle[0]];
+        for (std::size_t i = 0; i + 1 < cycle.size(); ++i)
+            value[cycle[i]] = value[cycle[i + 1]];
+        value[cycle.back()] = first;
+    } else {
+        // c after value: every image that lies on the cycle moves on.
+        const Images inverse = Inverse(value);
+        const Index lastSource = inverse[cycle.back()];
+        for (std::size_t i = cycle.size() - 1; i > 0; --i)
+            value[inverse[cycle[i - 1]]] = cycle[i];
+        value[lastSource] = cycle[0];
+    }
 }
 
 }  // namespace
@@ -66,44 +126,57 @@ std::variant<Permutation, TNotationError> EvaluateNotation(const TParsedExpressi
                                                            Permutation::Reading reading,
                                                            const TNameLookup& lookup)
 {
-    std::vector<Permutation> stack;
-    for (const TNotationStep& step : expression.Steps) {
+    const TEvaluation evaluation(expression, points);
+    std::vector<Images> stack;
+    std::vector<Index> cycle;
+    const std::vector<TNotationStep>& steps = expression.Steps;
+    for (std::size_t at = 0; at < steps.size(); ++at) {
+        const TNotationStep& step = steps[at];
         switch (step.Kind) {
-        case TNotationStep::Kind::Cycle:
-            stack.push_back(CycleOn(expression, step, points));
+        case TNotationStep::Kind::Cycle: {
+            evaluation.CyclePoints(step, cycle);
+            // A cycle multiplied straight into the value before it, the
+            // common case, is applied in place.
+            const bool multiplied =
+                at + 1 < steps.size() && steps[at + 1].Kind == TNotationStep::Kind::Product;
+            if (!multiplied)
+                stack.push_back(evaluation.Identity());
+            MultiplyByCycle(reading, stack.back(), cycle);
+            at += multiplied ? 1 : 0;
             break;
+        }
         case TNotationStep::Kind::OneLine:
-            stack.push_back(OneLineOn(expression, step, points));
+            stack.push_back(evaluation.OneLine(step));
             break;
         case TNotationStep::Kind::Identity:
-            stack.push_back(Permutation::Identity(points));
+            stack.push_back(evaluation.Identity());
             break;
         case TNotationStep::Kind::Name: {
             auto value = lookup(expression.Span(step.First, step.Count));
             if (auto* message = std::get_if<std::string>(&value))
                 return TNotationError{std::move(*message), step.Position};
-            stack.push_back(*std::get<const Permutation*>(value));
+            stack.push_back(std::get<const Permutation*>(value)->Images());
             break;
         }
         case TNotationStep::Kind::Power:
-            stack.back() = stack.back().Power(step.Exponent);
+            stack.back() =
+                Permutation::FromImages(points, std::move(stack.back()))->Power(step.Exponent).Images();
             break;
         case TNotationStep::Kind::Product: {
-            Permutation right = std::move(stack.back());
+            Images right = std::move(stack.back());
             stack.pop_back();
-            stack.back() = ProductIn(reading, stack.back(), right);
+            stack.back() = Product(reading, stack.back(), right);
             break;
         }
         case TNotationStep::Kind::Commutator: {
-            const Permutation y = std::move(stack.back());
+            const Images y = std::move(stack.back());
             stack.pop_back();
-            const Permutation x = std::move(stack.back());
+            const Images x = std::move(stack.back());
             // x^-1 y^-1 x y, as a word read in the chosen reading.
-            stack.back() =
-                ProductIn(reading, ProductIn(reading, ProductIn(reading, x.Inverse(), y.Inverse()), x), y);
+            stack.back() = Product(reading, Product(reading, Product(reading, Inverse(x), Inverse(y)), x), y);
             break;
         }
         }
     }
-    return std::move(stack.back());
+    return *Permutation::FromImages(points, std::move(stack.back()));
 }

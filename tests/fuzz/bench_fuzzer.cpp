@@ -1,0 +1,168 @@
+// Feeds arbitrary bytes to the bench: as a bench file, and as a bench whose
+// lines are its entries. Checks what must hold for any bench: each entry
+// answered or refused, never both; refusals inside their field; every
+// value on the bench's points; every conjugator conjugating, every solution
+// solving its equation, every root's power giving q; a bench file written
+// back reading as the same bench. Any violation aborts, which the fuzzer
+// reports as a finding. LeakSanitizer, in the clang build, finds what a run
+// leaves behind.
+//
+// libFuzzer drives it in the clang build; replay_main.cpp feeds it the
+// committed seeds in the other builds.
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "workbench/bench.h"
+#include "workbench/bench_file.h"
+#include "workbench/notation_value.h"
+
+namespace {
+
+void Require(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "bench_fuzzer: %s\n", what);
+        std::abort();
+    }
+}
+
+template <typename TResult> void CheckAnswered(const TResult& result, const std::string& field)
+{
+    Require(result.Value.has_value() != result.Error.has_value(), "each entry answered or refused");
+    if (result.Error)
+        Require(result.Error->Position <= field.size() && !result.Error->Message.empty(),
+                "a refusal says why, inside its field");
+}
+
+void Check(const TBench& bench)
+{
+    const TBenchResults results = EvaluateBench(bench);
+    Require(results.Points->Size() <= MaxBenchPoints, "at most 256 points");
+    const auto onPoints = [&](const TBenchValue& value) {
+        Require(value.Value.Points() == results.Points, "every value on the bench's points");
+    };
+    for (std::size_t i = 0; i < bench.Rows.size(); ++i) {
+        const TRowResult& row = results.Rows[i];
+        CheckAnswered(row, row.Error && row.Error->Field == TBenchField::Name ? bench.Rows[i].Name
+                                                                              : bench.Rows[i].Definition);
+        if (row.Value)
+            onPoints(*row.Value);
+    }
+    for (std::size_t i = 0; i < bench.Expressions.size(); ++i) {
+        CheckAnswered(results.Expressions[i], bench.Expressions[i]);
+        if (results.Expressions[i].Value)
+            onPoints(*results.Expressions[i].Value);
+    }
+    for (const TConjugacyResult& pair : results.Conjugacy) {
+        if (pair.Error || !pair.Conjugate)
+            continue;
+        const Permutation& sigma = pair.Conjugator->Value;
+        Require(ProductIn(bench.Reading, ProductIn(bench.Reading, sigma, pair.X->Value), sigma.Inverse()) ==
+                    pair.Y->Value,
+                "the conjugator conjugates");
+    }
+    for (std::size_t i = 0; i < bench.Equations.size(); ++i) {
+        const TEquationResult& result = results.Equations[i];
+        if (result.Error)
+            continue;
+        Require(result.Solution.has_value() != !result.Reason.empty(), "a solution or a reason");
+        if (result.Solution && bench.Equations[i].Kind == TBenchEquation::Kind::Root) {
+            // q's value: the same bench with q as its only expression
+            // would add no point, since q's points are already in it.
+            TBench alone = bench;
+            alone.Expressions = {bench.Equations[i].Q};
+            const TBenchResults again = EvaluateBench(alone);
+            Require(again.Expressions[0].Value.has_value(), "q evaluates again");
+            Require(result.Solution->Value.Power(bench.Equations[i].K) == again.Expressions[0].Value->Value,
+                    "the root's power is q");
+        }
+    }
+}
+
+// Splits at the first '|', or gives "" for the second part.
+std::pair<std::string, std::string> Split(std::string_view line)
+{
+    const std::size_t bar = line.find('|');
+    if (bar == std::string_view::npos)
+        return {std::string(line), ""};
+    return {std::string(line.substr(0, bar)), std::string(line.substr(bar + 1))};
+}
+
+// One entry per line, its kind from its first byte: r "name|definition",
+// e expression, c "x|y", p "p|r|q", k "k|q"; any other line an expression.
+// The first byte of the input picks the reading and the degree.
+TBench LinesBench(std::string_view input)
+{
+    TBench bench;
+    if (!input.empty()) {
+        const auto first = static_cast<unsigned char>(input[0]);
+        bench.Reading = first & 1 ? Permutation::Reading::LeftToRight : Permutation::Reading::RightToLeft;
+        bench.Degree = (first >> 1) % 12;
+        input.remove_prefix(1);
+    }
+    while (!input.empty()) {
+        const std::size_t end = std::min(input.find('\n'), input.size());
+        std::string_view line = input.substr(0, end);
+        input.remove_prefix(std::min(end + 1, input.size()));
+        const char kind = line.empty() ? 'e' : line[0];
+        if (!line.empty() && (kind == 'r' || kind == 'e' || kind == 'c' || kind == 'p' || kind == 'k'))
+            line.remove_prefix(1);
+        auto [left, right] = Split(line);
+        if (kind == 'r') {
+            bench.Rows.push_back({left, right});
+        } else if (kind == 'c') {
+            bench.Conjugacy.push_back({left, right});
+        } else if (kind == 'p') {
+            auto [r, q] = Split(right);
+            bench.Equations.push_back(
+                {.Kind = TBenchEquation::Kind::Product, .P = left, .R = r, .Q = q, .K = 1});
+        } else if (kind == 'k') {
+            std::int64_t k = 0;
+            std::from_chars(left.data(), left.data() + left.size(), k);
+            bench.Equations.push_back(
+                {.Kind = TBenchEquation::Kind::Root, .P = "", .R = "", .Q = right, .K = k});
+        } else {
+            bench.Expressions.push_back(std::string(line));
+        }
+    }
+    return bench;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+
+    const auto parsed = ParseNotation(input);
+    if (const auto* error = std::get_if<TNotationError>(&parsed))
+        Require(error->Position <= input.size() && !error->Message.empty(), "a parse error says why, inside");
+
+    const auto file = ReadBenchFile(input);
+    if (const auto* bench = std::get_if<TBench>(&file)) {
+        Check(*bench);
+        const auto again = ReadBenchFile(BenchFileText(*bench));
+        Require(std::holds_alternative<TBench>(again), "a written bench file reads");
+        // Text that was not UTF-8 is written as U+FFFD: compare the shape.
+        const TBench& read = std::get<TBench>(again);
+        Require(read.Rows.size() == bench->Rows.size() && read.Equations.size() == bench->Equations.size() &&
+                    read.Reading == bench->Reading && read.Degree == bench->Degree,
+                "a written bench file reads as the same bench");
+    } else {
+        const TBenchFileError& error = std::get<TBenchFileError>(file);
+        Require(error.Line >= 1 && !error.Problem.empty(), "a file error names a line and a problem");
+    }
+
+    Check(LinesBench(input));
+    return 0;
+}
