@@ -1,0 +1,52 @@
+// The "gruppo" object and the group's lines of `ciclomastro-cli --banco`,
+// on small benches whose groups are known.
+
+#include <gtest/gtest.h>
+
+#include "cli/bench_group_output.h"
+
+namespace {
+
+TBenchGroup GroupOf(TBench bench)
+{
+    const TBenchResults results = EvaluateBench(bench);
+    return EvaluateBenchGroup(bench, results, GeneratorNames(bench));
+}
+
+TEST(BenchGroupOutputTest, S3ListedWithMembership)
+{
+    TBench bench;
+    bench.Rows = {{"a", "(1 2 3)"}, {"b", "(1 2)"}, {"c", "(4 5)"}};
+    bench.Generators = {"a", "b"};
+    bench.Expressions = {"a b", "c", "(1 2"};
+    const TBenchGroup group = GroupOf(bench);
+    EXPECT_EQ(BenchGroupJson(group).dump(),
+              R"j({"generatori":["a","b"],"ordine":"6","catena":[3,2],"base":["1","2"],)j"
+              R"j("orbite":[["1","2","3"],["4"],["5"]],"transitivo":false,"riconoscimento":"simmetrico",)j"
+              R"j("appartenenza":[true,false,null],)j"
+              R"j("elementi":["()","(2 3)","(1 2)","(1 2 3)","(1 3 2)","(1 3)"]})j");
+    EXPECT_EQ(BenchGroupText(group), "Gruppo generato da a, b: ordine 6\n"
+                                     "|G| = 3 · 2 = 6\n"
+                                     "Orbite: {1, 2, 3}, {4}, {5} (non transitivo)\n"
+                                     "Riconoscimento: gruppo simmetrico su {1, 2, 3}\n"
+                                     "Appartenenza: e1 ∈ G, e2 ∉ G\n"
+                                     "Elementi: (), (2 3), (1 2), (1 2 3), (1 3 2), (1 3)\n");
+}
+
+TEST(BenchGroupOutputTest, LargeGroupsListNoElements)
+{
+    TBench bench;
+    bench.Rows = {{"r", "(1 2 3 4 5 6)"}, {"t", "(1 2)"}};
+    const TBenchGroup group = GroupOf(bench);
+    const nlohmann::ordered_json json = BenchGroupJson(group);
+    EXPECT_EQ(json["generatori"], nlohmann::ordered_json({"r", "t"}));
+    EXPECT_EQ(json["ordine"], "720");
+    EXPECT_EQ(json["riconoscimento"], "simmetrico");
+    EXPECT_FALSE(json.contains("elementi"));
+    EXPECT_NE(BenchGroupText(group).find("Elementi: troppi da elencare (più di 120)\n"), std::string::npos);
+
+    bench.Rows = {{"r", "(1 2 3 4)"}};
+    EXPECT_EQ(BenchGroupJson(GroupOf(bench))["riconoscimento"], nullptr);
+}
+
+}  // namespace
