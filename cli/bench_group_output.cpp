@@ -47,7 +47,7 @@ nlohmann::ordered_json BenchGroupJson(const TBenchGroup& group)
     return object;
 }
 
-std::string BenchGroupText(const TBenchGroup& group)
+std::string BenchGroupText(const TBenchGroup& group, const std::vector<std::string>& expressions)
 {
     std::string out = "Gruppo generato";
     out += group.Generators.empty() ? " da nessuna riga" : " da " + Joined(group.Generators);
@@ -60,14 +60,10 @@ std::string BenchGroupText(const TBenchGroup& group)
     if (const std::string name = RecognitionText(group); !name.empty())
         out += "Riconoscimento: " + name + "\n";
     std::vector<std::string> members;
-    for (std::size_t i = 0; i < group.Membership.size(); ++i)
+    for (std::size_t i = 0; i < group.Membership.size() && i < expressions.size(); ++i)
         if (group.Membership[i])
-            members.push_back("e" + std::to_string(i + 1) + (*group.Membership[i] ? " ∈ G" : " ∉ G"));
+            members.push_back(expressions[i] + (*group.Membership[i] ? " ∈ G" : " ∉ G"));
     if (!members.empty())
         out += "Appartenenza: " + Joined(members) + "\n";
-    if (!group.Elements.empty())
-        out += "Elementi: " + Joined(group.Elements) + "\n";
-    else
-        out += "Elementi: troppi da elencare (più di " + std::to_string(MaxListedGroupOrder) + ")\n";
     return out;
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 #include "workbench/bench_group.h"
 
@@ -19,6 +20,7 @@ nlohmann::ordered_json BenchGroupJson(const TBenchGroup& group);
 
 // The group in a few lines: its generators and order, the order's
 // product, the orbits and whether it is transitive, its name when it has
-// one, each expression's membership ("e1 ∈ G" / "e1 ∉ G", expressions
-// numbered from 1, a refused one left out), and its elements when listed.
-std::string BenchGroupText(const TBenchGroup& group);
+// one, each expression's membership ("a b ∈ G" / "a b ∉ G", with
+// expressions the bench's texts; a refused one left out). The elements
+// are left to the JSON report.
+std::string BenchGroupText(const TBenchGroup& group, const std::vector<std::string>& expressions);

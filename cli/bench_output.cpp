@@ -1,5 +1,8 @@
 #include "cli/bench_output.h"
 
+#include "cli/bench_group_output.h"
+#include "workbench/bench_group.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -168,6 +171,8 @@ std::string BenchJson(const TBench& bench, const TBenchResults& results)
         }
         equations.push_back(std::move(entry));
     }
+    if (!bench.Rows.empty())
+        object["gruppo"] = BenchGroupJson(EvaluateBenchGroup(bench, results, GeneratorNames(bench)));
     return object.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
@@ -248,6 +253,10 @@ std::string BenchText(const TBench& bench, const TBenchResults& results)
             else
                 AppendLine(out, 2, result.Reason);
         }
+    }
+    if (!bench.Rows.empty()) {
+        AppendLine(out, 0, "");
+        out += BenchGroupText(EvaluateBenchGroup(bench, results, GeneratorNames(bench)), bench.Expressions);
     }
     return out;
 }

@@ -13,7 +13,8 @@
 //    "espressioni": [{"testo", "forma_canonica", ...} or {"testo", "errore"}],
 //    "coniugio": [{"x", "y", "coniugate", "coniugante", "classe", "centralizzante"} or {"x", "y", "errore"}],
 //    "equazioni": [{"tipo", "p", "r", "q", "k", "soluzione", "motivo"} or {"tipo", "p", "r", "q", "k",
-//    "errore"}]}
+//    "errore"}],
+//    "gruppo": the group the rows generate, as BenchGroupJson writes it, when there is a row}
 // "tipo_ciclico" an array of cycle lengths; "coniugante", "soluzione" and
 // "motivo" null when there is none; "p" and "r" null for "xk=q", "k" null
 // for "pxr=q"; "errore" the message, the field and the character it lies
@@ -22,7 +23,8 @@ std::string BenchJson(const TBench& bench, const TBenchResults& results);
 
 // The same as readable text: the reading and the points first, then one
 // block per section, each entry on a line of its own and its results
-// indented below it.
+// indented below it, and last the group the rows generate when there is
+// a row.
 std::string BenchText(const TBench& bench, const TBenchResults& results);
 
 // "Manca ... (definizione, carattere 3)": the message, the field and the

@@ -25,12 +25,11 @@ TEST(BenchGroupOutputTest, S3ListedWithMembership)
               R"j("orbite":[["1","2","3"],["4"],["5"]],"transitivo":false,"riconoscimento":"simmetrico",)j"
               R"j("appartenenza":[true,false,null],)j"
               R"j("elementi":["()","(2 3)","(1 2)","(1 2 3)","(1 3 2)","(1 3)"]})j");
-    EXPECT_EQ(BenchGroupText(group), "Gruppo generato da a, b: ordine 6\n"
-                                     "|G| = 3 · 2 = 6\n"
-                                     "Orbite: {1, 2, 3}, {4}, {5} (non transitivo)\n"
-                                     "Riconoscimento: gruppo simmetrico su {1, 2, 3}\n"
-                                     "Appartenenza: e1 ∈ G, e2 ∉ G\n"
-                                     "Elementi: (), (2 3), (1 2), (1 2 3), (1 3 2), (1 3)\n");
+    EXPECT_EQ(BenchGroupText(group, bench.Expressions), "Gruppo generato da a, b: ordine 6\n"
+                                                        "|G| = 3 · 2 = 6\n"
+                                                        "Orbite: {1, 2, 3}, {4}, {5} (non transitivo)\n"
+                                                        "Riconoscimento: gruppo simmetrico su {1, 2, 3}\n"
+                                                        "Appartenenza: a b ∈ G, c ∉ G\n");
 }
 
 TEST(BenchGroupOutputTest, LargeGroupsListNoElements)
@@ -43,7 +42,6 @@ TEST(BenchGroupOutputTest, LargeGroupsListNoElements)
     EXPECT_EQ(json["ordine"], "720");
     EXPECT_EQ(json["riconoscimento"], "simmetrico");
     EXPECT_FALSE(json.contains("elementi"));
-    EXPECT_NE(BenchGroupText(group).find("Elementi: troppi da elencare (più di 120)\n"), std::string::npos);
 
     bench.Rows = {{"r", "(1 2 3 4)"}};
     EXPECT_EQ(BenchGroupJson(GroupOf(bench))["riconoscimento"], nullptr);

@@ -76,7 +76,13 @@ const TBenchCase Cases[] = {
      "x^2 = (1 2 3 4)(5 6)\n"
      "  Nessuna soluzione: q ha 1 ciclo di lunghezza 2, (5 6), ma x^2 dà i cicli di lunghezza 2 solo a "
      "gruppi "
-     "di 2; q ha 1 ciclo di lunghezza 4, (1 2 3 4), ma x^2 dà i cicli di lunghezza 4 solo a gruppi di 2.\n",
+     "di 2; q ha 1 ciclo di lunghezza 4, (1 2 3 4), ma x^2 dà i cicli di lunghezza 4 solo a gruppi di 2.\n"
+     "\n"
+     "Gruppo generato da a, b: ordine 120\n"
+     "|G| = 5 · 4 · 3 · 2 = 120\n"
+     "Orbite: {1, 2, 3, 4, 5}, {6} (non transitivo)\n"
+     "Riconoscimento: gruppo simmetrico su {1, 2, 3, 4, 5}\n"
+     "Appartenenza: a^-1 b a ∈ G\n",
      "",
      0},
     {"an exercise as JSON",
@@ -91,7 +97,25 @@ const TBenchCase Cases[] = {
      R"j("q":"(3 6 5 4)","k":null,"soluzione":"(1 4 3 2 6 5)","motivo":null},{"tipo":"xk=q","p":null,)j"
      R"j("r":null,"q":"(1 2 3 4)(5 6)","k":2,"soluzione":null,"motivo":"Nessuna soluzione: q ha 1 ciclo di )j"
      R"j(lunghezza 2, (5 6), ma x^2 dà i cicli di lunghezza 2 solo a gruppi di 2; q ha 1 ciclo di lunghezza 4, )j"
-     R"j((1 2 3 4), ma x^2 dà i cicli di lunghezza 4 solo a gruppi di 2."}]})j"
+     R"j((1 2 3 4), ma x^2 dà i cicli di lunghezza 4 solo a gruppi di 2."}])j"
+     R"j(,"gruppo":{"generatori":["a","b"],"ordine":"120","catena":[5,4,3,2],"base":["1","2","3","4"],"or)j"
+     R"j(bite":[["1","2","3","4","5"],["6"]],"transitivo":false,"riconoscimento":"simmetrico","appartenen)j"
+     R"j(za":[true],"elementi":["()","(4 5)","(3 4)","(3 4 5)","(3 5 4)","(3 5)","(2 3)","(2 3)(4 5)","(2)j"
+     R"j( 3 4)","(2 3 4 5)","(2 3 5 4)","(2 3 5)","(2 4 3)","(2 4 5 3)","(2 4)","(2 4 5)","(2 4)(3 5)","()j"
+     R"j(2 4 3 5)","(2 5 4 3)","(2 5 3)","(2 5 4)","(2 5)","(2 5 3 4)","(2 5)(3 4)","(1 2)","(1 2)(4 5)",)j"
+     R"j("(1 2)(3 4)","(1 2)(3 4 5)","(1 2)(3 5 4)","(1 2)(3 5)","(1 2 3)","(1 2 3)(4 5)","(1 2 3 4)","(1)j"
+     R"j( 2 3 4 5)","(1 2 3 5 4)","(1 2 3 5)","(1 2 4 3)","(1 2 4 5 3)","(1 2 4)","(1 2 4 5)","(1 2 4)(3 )j"
+     R"j(5)","(1 2 4 3 5)","(1 2 5 4 3)","(1 2 5 3)","(1 2 5 4)","(1 2 5)","(1 2 5 3 4)","(1 2 5)(3 4)",")j"
+     R"j((1 3 2)","(1 3 2)(4 5)","(1 3 4 2)","(1 3 4 5 2)","(1 3 5 4 2)","(1 3 5 2)","(1 3)","(1 3)(4 5)")j"
+     R"j(,"(1 3 4)","(1 3 4 5)","(1 3 5 4)","(1 3 5)","(1 3)(2 4)","(1 3)(2 4 5)","(1 3 2 4)","(1 3 2 4 5)j"
+     R"j()","(1 3 5 2 4)","(1 3 5)(2 4)","(1 3)(2 5 4)","(1 3)(2 5)","(1 3 2 5 4)","(1 3 2 5)","(1 3 4)(2)j"
+     R"j( 5)","(1 3 4 2 5)","(1 4 3 2)","(1 4 5 3 2)","(1 4 2)","(1 4 5 2)","(1 4 2)(3 5)","(1 4 3 5 2)",)j"
+     R"j("(1 4 3)","(1 4 5 3)","(1 4)","(1 4 5)","(1 4)(3 5)","(1 4 3 5)","(1 4 2 3)","(1 4 5 2 3)","(1 4)j"
+     R"j()(2 3)","(1 4 5)(2 3)","(1 4)(2 3 5)","(1 4 2 3 5)","(1 4 2 5 3)","(1 4 3)(2 5)","(1 4)(2 5 3)",)j"
+     R"j("(1 4 3 2 5)","(1 4)(2 5)","(1 4 2 5)","(1 5 4 3 2)","(1 5 3 2)","(1 5 4 2)","(1 5 2)","(1 5 3 4)j"
+     R"j( 2)","(1 5 2)(3 4)","(1 5 4 3)","(1 5 3)","(1 5 4)","(1 5)","(1 5 3 4)","(1 5)(3 4)","(1 5 4 2 3)j"
+     R"j()","(1 5 2 3)","(1 5 4)(2 3)","(1 5)(2 3)","(1 5 2 3 4)","(1 5)(2 3 4)","(1 5 3)(2 4)","(1 5 2 4)j"
+     R"j( 3)","(1 5 3 2 4)","(1 5)(2 4 3)","(1 5 2 4)","(1 5)(2 4)"]}})j"
      "\n",
      "",
      0},
@@ -110,10 +134,28 @@ const TBenchCase Cases[] = {
      R"j((espressione, carattere 3)"},{"testo":"é a","errore":"Atteso un nome, un ciclo o una parentesi )j"
      R"j(quadra (espressione, carattere 1)"}],"coniugio":[{"x":"a","y":"[2]","errore":"Nella notazione su )j"
      R"j(una riga di 1 numero ogni immagine va da 1 a 1 (y, carattere 2)"}],)j"
-     R"j("equazioni":[{"tipo":"pxr=q","p":"","r":"","q":"a","k":null,"soluzione":"(1 3 2)","motivo":null}]})j"
+     R"j("equazioni":[{"tipo":"pxr=q","p":"","r":"","q":"a","k":null,"soluzione":"(1 3 2)","motivo":null}])j"
+     R"j(,"gruppo":{"generatori":["a"],"ordine":"3","catena":[3],"base":["1"],"orbite":[["1","2","3"]],"t)j"
+     R"j(ransitivo":true,"riconoscimento":"alternante","appartenenza":[null,null],"elementi":["()","(1 2 )j"
+     R"j(3)","(1 3 2)"]}})j"
      "\n",
      "",
      1},
+    {"the group of the file's generators",
+     {"--banco", "-", "--json"},
+     R"j({"versione": 1, "permutazioni": [{"nome": "a", "definizione": "(1 2 3 4)"}, )j"
+     R"j({"nome": "b", "definizione": "(1 3)"}], "espressioni": ["a^2", "b"], "generatori": ["a"]})j",
+     R"j({"permutazioni":[{"nome":"a","definizione":"(1 2 3 4)","forma_canonica":"(1 2 3 4)","ordine":4,")j"
+     R"j(parita":"Dispari","tipo_ciclico":[4]},{"nome":"b","definizione":"(1 3)","forma_canonica":"(1 3)")j"
+     R"j(,"ordine":2,"parita":"Dispari","tipo_ciclico":[2,1,1]}],"espressioni":[{"testo":"a^2","forma_can)j"
+     R"j(onica":"(1 3)(2 4)","ordine":2,"parita":"Pari","tipo_ciclico":[2,2]},{"testo":"b","forma_canonic)j"
+     R"j(a":"(1 3)","ordine":2,"parita":"Dispari","tipo_ciclico":[2,1,1]}],"coniugio":[],"equazioni":[],")j"
+     R"j(gruppo":{"generatori":["a"],"ordine":"4","catena":[4],"base":["1"],"orbite":[["1","2","3","4"]],)j"
+     R"j("transitivo":true,"riconoscimento":null,"appartenenza":[true,false],"elementi":["()","(1 2 3 4)")j"
+     R"j(,"(1 3)(2 4)","(1 4 3 2)"]}})j"
+     "\n",
+     "",
+     0},
     {"the least bench",
      {"--banco", "-"},
      R"({"versione": 1, "permutazioni": []})",
