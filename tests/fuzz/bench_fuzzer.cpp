@@ -2,13 +2,17 @@
 // lines are its entries. Checks what must hold for any bench: each entry
 // answered or refused, never both; refusals inside their field; every
 // value on the bench's points; every conjugator conjugating, every solution
-// solving its equation, every root's power giving q; a bench file written
-// back reading as the same bench. Any violation aborts, which the fuzzer
+// solving its equation, every root's power giving q; the group of the rows,
+// on few points, with its order the product of its chain, one membership
+// per expression and its listed elements as many as its order; a bench
+// file written back reading as the same bench. Any violation aborts, which the fuzzer
 // reports as a finding. LeakSanitizer, in the clang build, finds what a run
 // leaves behind.
 //
 // libFuzzer drives it in the clang build; replay_main.cpp feeds it the
 // committed seeds in the other builds.
+
+#include <gmpxx.h>
 
 #include <charconv>
 #include <cstdint>
@@ -19,6 +23,7 @@
 
 #include "workbench/bench.h"
 #include "workbench/bench_file.h"
+#include "workbench/bench_group.h"
 #include "workbench/notation_value.h"
 
 namespace {
@@ -37,6 +42,32 @@ template <typename TResult> void CheckAnswered(const TResult& result, const std:
     if (result.Error)
         Require(result.Error->Position <= field.size() && !result.Error->Message.empty(),
                 "a refusal says why, inside its field");
+}
+
+// Points enough for the groups exercises use, few enough that no input's
+// group (its elements and Cayley table up to 120) takes long.
+constexpr std::size_t MaxGroupPoints = 16;
+
+void CheckGroup(const TBench& bench, const TBenchResults& results)
+{
+    if (bench.Rows.empty() || results.Points->Size() > MaxGroupPoints)
+        return;
+    const TBenchGroup group = EvaluateBenchGroup(bench, results, GeneratorNames(bench));
+    mpz_class product = 1;
+    for (const std::uint64_t length : group.OrbitLengths)
+        product *= static_cast<unsigned long>(length);
+    Require(product.get_str() == group.Order && group.Base.size() == group.OrbitLengths.size(),
+            "the order is the product of the chain");
+    Require(group.Membership.size() == bench.Expressions.size(), "one membership per expression");
+    if (!group.Elements.empty()) {
+        Require(std::to_string(group.Elements.size()) == group.Order && group.Elements.front() == "()",
+                "the listed elements are as many as the order, the identity first");
+        Require(group.Table && group.Table->size() == group.Elements.size(),
+                "a Cayley table for every element");
+    } else {
+        Require(mpz_class(group.Order) > static_cast<unsigned long>(MaxListedGroupOrder),
+                "only a large group goes unlisted");
+    }
 }
 
 void Check(const TBench& bench)
@@ -82,6 +113,7 @@ void Check(const TBench& bench)
                     "the root's power is q");
         }
     }
+    CheckGroup(bench, results);
 }
 
 // Splits at the first '|', or gives "" for the second part.
