@@ -28,6 +28,7 @@
 #include "algebra/permutation_details.h"
 #include "algebra/permutation_text.h"
 #include "groups/cycle_types.h"
+#include "window/form_fields.h"
 #include "window/monospace_font.h"
 #include "window/program_icon.h"
 #include "workbench/bench_file.h"
@@ -53,14 +54,6 @@ QString FromUtf8(const std::string& text)
 std::string ToUtf8(const QString& text)
 {
     return text.toUtf8().toStdString();
-}
-
-void SetText(QLineEdit& field, const QString& text)
-{
-    if (field.text() == text)
-        return;
-    field.setText(text);
-    field.setCursorPosition(0);
 }
 
 // Where a fault lies, for the user: the field and the character, from 1.
@@ -92,33 +85,11 @@ public:
     }
 };
 
-// Adds a field under its label: the caption is also the field's accessible
-// name, the hint its tooltip and accessible description.
-void AddField(QFormLayout& form, const QString& caption, QWidget* field, const QString& hint)
-{
-    auto* label = new QLabel(caption);
-    label->setBuddy(field);
-    label->setToolTip(hint);
-    field->setToolTip(hint);
-    field->setAccessibleName(caption);
-    field->setAccessibleDescription(hint);
-    form.addRow(label, field);
-}
-
 QLineEdit* AddInput(QFormLayout& form, const QString& caption, const QString& hint)
 {
     auto* field = new QLineEdit;
     field->setClearButtonEnabled(true);
-    AddField(form, caption, field, hint);
-    return field;
-}
-
-QLineEdit* AddOutput(QFormLayout& form, const QString& caption, const QString& hint)
-{
-    auto* field = new QLineEdit;
-    field->setReadOnly(true);
-    field->setFrame(false);
-    AddField(form, caption, field, hint);
+    AddLabelledField(form, caption, field, hint);
     return field;
 }
 
@@ -247,23 +218,24 @@ TBenchWindow::TBenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     leftToRight_->setToolTip("Spento, in ogni prodotto il fattore più a destra agisce per primo, come nella "
                              "finestra principale; acceso, agisce per primo quello più a sinistra");
     form->addRow(leftToRight_);
-    reading_ = AddOutput(*form, "Lettura", "Come sono letti i prodotti del banco");
+    reading_ = AddOutputField(*form, "Lettura", "Come sono letti i prodotti del banco");
     degree_ = new QSpinBox;
     degree_->setRange(0, MaxDegree);
     degree_->setSpecialValueText("solo gli elementi del banco");
-    AddField(*form, "Grado n", degree_,
-             "Con n da 1 a 256 anche 1, ..., n sono punti del banco, fissati da chi non li nomina");
+    AddLabelledField(*form, "Grado n", degree_,
+                     "Con n da 1 a 256 anche 1, ..., n sono punti del banco, fissati da chi non li nomina");
 
     // Espressione.
     QGroupBox* expressionBox = Section("Espressione", form);
     expression_ =
         AddInput(*form, "Espressione",
                  "Un prodotto di nomi, cicli, potenze (a^-1), parentesi quadre e commutatori [a, b]");
-    expressionStatus_ = AddOutput(*form, "Stato", "Nessun errore, o perché l'espressione è rifiutata");
-    expressionCanonical_ = AddOutput(*form, "Forma canonica", "Il valore dell'espressione in forma canonica");
-    expressionOrder_ = AddOutput(*form, "Ordine", "L'ordine del valore");
-    expressionParity_ = AddOutput(*form, "Parità", "La parità del valore");
-    expressionCycleType_ = AddOutput(
+    expressionStatus_ = AddOutputField(*form, "Stato", "Nessun errore, o perché l'espressione è rifiutata");
+    expressionCanonical_ =
+        AddOutputField(*form, "Forma canonica", "Il valore dell'espressione in forma canonica");
+    expressionOrder_ = AddOutputField(*form, "Ordine", "L'ordine del valore");
+    expressionParity_ = AddOutputField(*form, "Parità", "La parità del valore");
+    expressionCycleType_ = AddOutputField(
         *form, "Tipo ciclico", "Le lunghezze dei cicli sui punti del banco, dalla maggiore alla minore");
     copyToMain_ = Button("Copia nella finestra principale",
                          "Scrive i cicli del valore nella finestra principale, che ne mostra i passaggi");
@@ -273,35 +245,37 @@ TBenchWindow::TBenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     QGroupBox* conjugacyBox = Section("Coniugio", form);
     conjugateX_ = AddInput(*form, "x", "Un'espressione");
     conjugateY_ = AddInput(*form, "y", "Un'espressione");
-    conjugateAnswer_ = AddOutput(*form, "Coniugate",
-                                 "Se x e y hanno lo stesso tipo ciclico sui punti del banco, e quindi sono "
-                                 "coniugate nel gruppo simmetrico");
-    conjugator_ = AddOutput(*form, "Coniugante σ", "Una σ con σ x σ⁻¹ = y");
+    conjugateAnswer_ =
+        AddOutputField(*form, "Coniugate",
+                       "Se x e y hanno lo stesso tipo ciclico sui punti del banco, e quindi sono "
+                       "coniugate nel gruppo simmetrico");
+    conjugator_ = AddOutputField(*form, "Coniugante σ", "Una σ con σ x σ⁻¹ = y");
     alignment_ = new QPlainTextEdit;
     alignment_->setReadOnly(true);
     alignment_->setLineWrapMode(QPlainTextEdit::NoWrap);
     alignment_->setTabChangesFocus(true);
     alignment_->setFont(MonospaceFont());
     alignment_->setFixedHeight(4 * alignment_->fontMetrics().lineSpacing());
-    AddField(
+    AddLabelledField(
         *form, "Allineamento", alignment_,
         "I cicli di x sopra quelli di y, dai più lunghi: σ manda ogni punto nell'altro della sua colonna");
-    classSize_ =
-        AddOutput(*form, "Classe di coniugio", "Quante permutazioni dei punti del banco hanno il tipo di x");
-    centraliser_ = AddOutput(*form, "Centralizzante",
-                             "L'ordine del centralizzante di x nel gruppo simmetrico dei punti del banco");
+    classSize_ = AddOutputField(*form, "Classe di coniugio",
+                                "Quante permutazioni dei punti del banco hanno il tipo di x");
+    centraliser_ =
+        AddOutputField(*form, "Centralizzante",
+                       "L'ordine del centralizzante di x nel gruppo simmetrico dei punti del banco");
 
     // Equazioni.
     QGroupBox* productBox = Section("p x r = q", form);
     productP_ = AddInput(*form, "p", "Un'espressione; vuota è l'identità");
     productR_ = AddInput(*form, "r", "Un'espressione; vuota è l'identità");
     productQ_ = AddInput(*form, "q", "Un'espressione");
-    productSolution_ = AddOutput(*form, "x", "La soluzione x");
+    productSolution_ = AddOutputField(*form, "x", "La soluzione x");
     QGroupBox* rootBox = Section("x^k = q", form);
     rootK_ = AddInput(*form, "k", "Un intero, anche negativo");
     rootK_->setText("2");
     rootQ_ = AddInput(*form, "q", "Un'espressione");
-    rootSolution_ = AddOutput(*form, "x", "Una soluzione x, o perché non ce n'è");
+    rootSolution_ = AddOutputField(*form, "x", "Una soluzione x, o perché non ce n'è");
     auto* equationsBox = new QGroupBox("Equazioni");
     equationsBox->setAccessibleName("Equazioni");
     auto* equations = new QHBoxLayout(equationsBox);
@@ -320,26 +294,29 @@ TBenchWindow::TBenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* groupPage = new QWidget;
     auto* groupForm = new QFormLayout(groupPage);
     groupForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    groupGenerators_ = AddOutput(*groupForm, "Generatori", "Le righe spuntate nella colonna Generatore");
+    groupGenerators_ = AddOutputField(*groupForm, "Generatori", "Le righe spuntate nella colonna Generatore");
     groupOrder_ =
-        AddOutput(*groupForm, "Ordine del gruppo", "Quanti elementi ha il gruppo G generato, esatto");
-    groupExplanation_ = AddOutput(*groupForm, "Spiegazione",
-                                  "I punti base b1, b2, ... e la lunghezza dell'orbita di ciascuno sotto lo "
-                                  "stabilizzatore dei precedenti: "
-                                  "il loro prodotto è l'ordine");
-    groupOrbits_ = AddOutput(*groupForm, "Orbite", "Le orbite di G sui punti del banco, in ordine naturale");
-    groupRecognition_ = AddOutput(*groupForm, "Riconoscimento",
-                                  "Se G è tutto il gruppo simmetrico o alternante dei punti che muove");
-    groupMembership_ = AddOutput(*groupForm, "Appartenenza", "Se il valore dell'espressione sta in G");
+        AddOutputField(*groupForm, "Ordine del gruppo", "Quanti elementi ha il gruppo G generato, esatto");
+    groupExplanation_ =
+        AddOutputField(*groupForm, "Spiegazione",
+                       "I punti base b1, b2, ... e la lunghezza dell'orbita di ciascuno sotto lo "
+                       "stabilizzatore dei precedenti: "
+                       "il loro prodotto è l'ordine");
+    groupOrbits_ =
+        AddOutputField(*groupForm, "Orbite", "Le orbite di G sui punti del banco, in ordine naturale");
+    groupRecognition_ = AddOutputField(*groupForm, "Riconoscimento",
+                                       "Se G è tutto il gruppo simmetrico o alternante dei punti che muove");
+    groupMembership_ = AddOutputField(*groupForm, "Appartenenza", "Se il valore dell'espressione sta in G");
     groupElements_ = new QPlainTextEdit;
     groupElements_->setReadOnly(true);
     groupElements_->setTabChangesFocus(true);
-    AddField(*groupForm, "Elementi", groupElements_,
-             "Gli elementi di G in forma canonica, numerati, l'identità per prima; solo fino a 120 elementi");
+    AddLabelledField(
+        *groupForm, "Elementi", groupElements_,
+        "Gli elementi di G in forma canonica, numerati, l'identità per prima; solo fino a 120 elementi");
     cayley_ = new QTableWidget;
     cayley_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    AddField(*groupForm, "Tavola di Cayley", cayley_,
-             "Riga i, colonna j: il numero dell'elemento i · j, nella lettura del banco");
+    AddLabelledField(*groupForm, "Tavola di Cayley", cayley_,
+                     "Riga i, colonna j: il numero dell'elemento i · j, nella lettura del banco");
     copyCayley_ = Button("Copia tavola CSV", "Copia la tavola di Cayley negli appunti, come CSV");
     groupForm->addRow(copyCayley_);
 
@@ -350,7 +327,7 @@ TBenchWindow::TBenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     typesDegree_ = new QSpinBox;
     typesDegree_->setRange(static_cast<int>(MinCycleTypeDegree), static_cast<int>(MaxCycleTypeDegree));
     typesDegree_->setValue(4);
-    AddField(*typesForm, "n", typesDegree_, "Il grado del gruppo simmetrico, da 1 a 30");
+    AddLabelledField(*typesForm, "n", typesDegree_, "Il grado del gruppo simmetrico, da 1 a 30");
     onlyAlternating_ = new QCheckBox("solo Aₙ");
     onlyAlternating_->setAccessibleName(onlyAlternating_->text());
     onlyAlternating_->setToolTip("Solo i tipi delle permutazioni pari, quelli del gruppo alternante");
@@ -360,13 +337,13 @@ TBenchWindow::TBenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     cycleTypes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cycleTypes_->verticalHeader()->setVisible(false);
     cycleTypes_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    AddField(*typesForm, "Tipi ciclici", cycleTypes_,
-             "Ogni tipo ciclico, quante permutazioni lo hanno, il loro ordine e la loro parità");
+    AddLabelledField(*typesForm, "Tipi ciclici", cycleTypes_,
+                     "Ogni tipo ciclico, quante permutazioni lo hanno, il loro ordine e la loro parità");
     perOrder_ = new QTableWidget(0, 2);
     perOrder_->setHorizontalHeaderLabels({"Ordine", "Numero"});
     perOrder_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     perOrder_->verticalHeader()->setVisible(false);
-    AddField(*typesForm, "Per ordine", perOrder_, "Quanti elementi hanno ciascun ordine, e in tutto");
+    AddLabelledField(*typesForm, "Per ordine", perOrder_, "Quanti elementi hanno ciascun ordine, e in tutto");
 
     auto* expressionPage = new QWidget;
     (new QVBoxLayout(expressionPage))->addWidget(expressionBox);
@@ -578,10 +555,10 @@ void TBenchWindow::Evaluate()
     const TBench bench = Bench();
     const TBenchResults results = EvaluateBench(bench);
     showing_ = true;
-    SetText(*reading_,
-            bench.Reading == Permutation::Reading::RightToLeft
-                ? "da destra a sinistra: in ogni prodotto il fattore più a destra agisce per primo"
-                : "da sinistra a destra: in ogni prodotto il fattore più a sinistra agisce per primo");
+    SetFieldText(*reading_,
+                 bench.Reading == Permutation::Reading::RightToLeft
+                     ? "da destra a sinistra: in ogni prodotto il fattore più a destra agisce per primo"
+                     : "da sinistra a destra: in ogni prodotto il fattore più a sinistra agisce per primo");
     ShowRowResults(results);
     ShowExpression(results);
     ShowConjugacy(results);
@@ -640,17 +617,18 @@ void TBenchWindow::ShowExpression(const TBenchResults& results)
     const TExpressionResult* result = shown ? &results.Expressions.front() : nullptr;
     if (result && result->Value) {
         const TBenchValue& value = *result->Value;
-        SetText(*expressionStatus_, "Nessun errore");
-        SetText(*expressionCanonical_, ValueText(value));
-        SetText(*expressionOrder_, QString::number(value.Order));
-        SetText(*expressionParity_, FromUtf8(value.Parity));
-        SetText(*expressionCycleType_, FromUtf8(value.CycleTypeText));
+        SetFieldText(*expressionStatus_, "Nessun errore");
+        SetFieldText(*expressionCanonical_, ValueText(value));
+        SetFieldText(*expressionOrder_, QString::number(value.Order));
+        SetFieldText(*expressionParity_, FromUtf8(value.Parity));
+        SetFieldText(*expressionCycleType_, FromUtf8(value.CycleTypeText));
         expressionCycles_ = ValueText(value);
         return;
     }
-    SetText(*expressionStatus_, result ? ErrorText(*result->Error, ToUtf8(expression_->text())) : QString());
+    SetFieldText(*expressionStatus_,
+                 result ? ErrorText(*result->Error, ToUtf8(expression_->text())) : QString());
     for (QLineEdit* field : {expressionCanonical_, expressionOrder_, expressionParity_, expressionCycleType_})
-        SetText(*field, QString());
+        SetFieldText(*field, QString());
 }
 
 void TBenchWindow::ShowConjugacy(const TBenchResults& results)
@@ -673,12 +651,12 @@ void TBenchWindow::ShowConjugacy(const TBenchResults& results)
         classSize = FromUtf8(result->ClassSize);
         centraliser = FromUtf8(result->CentraliserOrder);
     }
-    SetText(*conjugateAnswer_, answer);
-    SetText(*conjugator_, conjugator);
+    SetFieldText(*conjugateAnswer_, answer);
+    SetFieldText(*conjugator_, conjugator);
     if (alignment_->toPlainText() != alignment)
         alignment_->setPlainText(alignment);
-    SetText(*classSize_, classSize);
-    SetText(*centraliser_, centraliser);
+    SetFieldText(*classSize_, classSize);
+    SetFieldText(*centraliser_, centraliser);
 }
 
 void TBenchWindow::ShowEquations(const TBenchResults& results)
@@ -698,13 +676,13 @@ void TBenchWindow::ShowEquations(const TBenchResults& results)
     };
     const bool product =
         !productQ_->text().isEmpty() || !productP_->text().isEmpty() || !productR_->text().isEmpty();
-    SetText(*productSolution_, product ? answer({productP_, productR_, productQ_}) : QString());
+    SetFieldText(*productSolution_, product ? answer({productP_, productR_, productQ_}) : QString());
     if (rootQ_->text().isEmpty())
-        SetText(*rootSolution_, QString());
+        SetFieldText(*rootSolution_, QString());
     else if (!ReadExponent(rootK_->text()))
-        SetText(*rootSolution_, "k deve essere un intero da -9223372036854775808 a 9223372036854775807");
+        SetFieldText(*rootSolution_, "k deve essere un intero da -9223372036854775808 a 9223372036854775807");
     else
-        SetText(*rootSolution_, answer({rootQ_, rootQ_, rootQ_}));
+        SetFieldText(*rootSolution_, answer({rootQ_, rootQ_, rootQ_}));
 }
 
 void TBenchWindow::UpdateButtons()
@@ -773,23 +751,24 @@ void TBenchWindow::ShowGroup(const TBench& bench, const TBenchResults& results)
             generators.push_back(bench.Rows[static_cast<std::size_t>(row)].Name);
     }
     const TBenchGroup group = EvaluateBenchGroup(bench, results, generators);
-    SetText(*groupGenerators_,
-            group.Generators.empty() ? "nessuno: G è il gruppo banale" : Joined(group.Generators, ", "));
-    SetText(*groupOrder_, FromUtf8(group.Order));
-    SetText(*groupExplanation_,
-            group.Base.empty()
-                ? FromUtf8(group.Explanation)
-                : QString("base %1; %2").arg(Joined(group.Base, ", "), FromUtf8(group.Explanation)));
+    SetFieldText(*groupGenerators_,
+                 group.Generators.empty() ? "nessuno: G è il gruppo banale" : Joined(group.Generators, ", "));
+    SetFieldText(*groupOrder_, FromUtf8(group.Order));
+    SetFieldText(*groupExplanation_,
+                 group.Base.empty()
+                     ? FromUtf8(group.Explanation)
+                     : QString("base %1; %2").arg(Joined(group.Base, ", "), FromUtf8(group.Explanation)));
     QStringList orbits;
     for (const std::vector<std::string>& orbit : group.Orbits)
         orbits << "{" + Joined(orbit, ", ") + "}";
-    SetText(*groupOrbits_, orbits.join(' ') + (group.Transitive ? " (transitivo)" : " (non transitivo)"));
-    SetText(*groupRecognition_, FromUtf8(RecognitionText(group)));
+    SetFieldText(*groupOrbits_,
+                 orbits.join(' ') + (group.Transitive ? " (transitivo)" : " (non transitivo)"));
+    SetFieldText(*groupRecognition_, FromUtf8(RecognitionText(group)));
     QString membership;
     if (!expression_->text().isEmpty() && !group.Membership.empty() && group.Membership.front())
         membership = *group.Membership.front() ? "il valore dell'espressione sta in G"
                                                : "il valore dell'espressione non sta in G";
-    SetText(*groupMembership_, membership);
+    SetFieldText(*groupMembership_, membership);
 
     QString elements;
     if (group.Table) {

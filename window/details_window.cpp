@@ -23,6 +23,7 @@
 #include "analysis/messages.h"
 #include "window/cycle_diagram.h"
 #include "window/cycle_picture.h"
+#include "window/form_fields.h"
 #include "window/monospace_font.h"
 #include "window/program_icon.h"
 #include "window/wrapping_field.h"
@@ -32,17 +33,6 @@ namespace {
 QString FromAnalysis(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Setting a line edit's text lays it out again even when nothing changed;
-// most fields keep their text from one keystroke to the next. A long text
-// shows its start, where a cycle begins.
-void SetText(QLineEdit& field, const QString& text)
-{
-    if (field.text() == text)
-        return;
-    field.setText(text);
-    field.setCursorPosition(0);
 }
 
 // The elements of each disjoint cycle, as the drawing labels its nodes.
@@ -62,17 +52,9 @@ TCycleLabels CycleLabels(const Permutation& product)
     return cycles;
 }
 
-// Adds a field under its label: the caption is also the field's accessible
-// name, the hint its tooltip and accessible description.
-void AddRow(QFormLayout& form, const QString& caption, QWidget* field, const QString& hint)
+void SetText(QLineEdit& field, const QString& text)
 {
-    auto* label = new QLabel(caption);
-    label->setBuddy(field);
-    label->setToolTip(hint);
-    field->setToolTip(hint);
-    field->setAccessibleName(caption);
-    field->setAccessibleDescription(hint);
-    form.addRow(label, field);
+    SetFieldText(field, text);
 }
 
 void SetText(TWrappingField& field, const QString& text)
@@ -84,17 +66,7 @@ void SetText(TWrappingField& field, const QString& text)
 TWrappingField* AddWrappingOutput(QFormLayout& form, const QString& caption, const QString& hint)
 {
     auto* field = new TWrappingField;
-    AddRow(form, caption, field, hint);
-    return field;
-}
-
-QLineEdit* AddOutput(QFormLayout& form, const QString& caption, const QString& hint)
-{
-    auto* field = new QLineEdit;
-    field->setReadOnly(true);
-    // Without the frame, which costs more to paint than the text.
-    field->setFrame(false);
-    AddRow(form, caption, field, hint);
+    AddLabelledField(form, caption, field, hint);
     return field;
 }
 
@@ -118,10 +90,10 @@ TDetailsWindow::TDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* form = new QFormLayout(fields);
     form_ = form;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    status_ =
-        AddOutput(*form, "Stato",
-                  "Lo stato dell'ultima analisi: se il testo è stato rifiutato, i dettagli restano quelli "
-                  "dell'ultimo testo accettato");
+    status_ = AddOutputField(
+        *form, "Stato",
+        "Lo stato dell'ultima analisi: se il testo è stato rifiutato, i dettagli restano quelli "
+        "dell'ultimo testo accettato");
     warnings_ = AddWrappingOutput(*form, "Avviso",
                                   "Che cosa il testo forse non dice come si crede: un elemento che sembra "
                                   "più elementi, un grado che non si può applicare");
@@ -132,9 +104,9 @@ TDetailsWindow::TDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     degree_ = new QSpinBox;
     degree_->setRange(0, MaxDegree);
     degree_->setSpecialValueText("solo gli elementi del testo");
-    AddRow(*form, "Grado n", degree_,
-           "Con n da 1 a 256 e ogni elemento un intero da 1 a n, i dettagli sono quelli della "
-           "permutazione di 1, ..., n, che fissa gli interi che il testo non nomina");
+    AddLabelledField(*form, "Grado n", degree_,
+                     "Con n da 1 a 256 e ogni elemento un intero da 1 a n, i dettagli sono quelli della "
+                     "permutazione di 1, ..., n, che fissa gli interi che il testo non nomina");
     canonical_ =
         AddWrappingOutput(*form, "Forma canonica",
                           "La forma dei libri di testo: ogni ciclo comincia dal suo elemento minore, i cicli "
@@ -144,13 +116,14 @@ TDetailsWindow::TDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     exponent_ = new QSpinBox;
     exponent_->setRange(-999999999, 999999999);
     exponent_->setValue(2);
-    AddRow(*form, "Esponente", exponent_, "L'esponente della potenza, anche negativo");
+    AddLabelledField(*form, "Esponente", exponent_, "L'esponente della potenza, anche negativo");
     power_ = AddWrappingOutput(*form, "Potenza",
                                "La permutazione elevata all'esponente scelto, in forma canonica");
-    cycleType_ = AddOutput(*form, "Tipo ciclico",
-                           "Le lunghezze dei cicli disgiunti, compresi quelli di un solo elemento, dalla "
-                           "maggiore alla minore");
-    moved_ = AddOutput(*form, "Elementi mossi", "Quanti elementi la permutazione sposta");
+    cycleType_ =
+        AddOutputField(*form, "Tipo ciclico",
+                       "Le lunghezze dei cicli disgiunti, compresi quelli di un solo elemento, dalla "
+                       "maggiore alla minore");
+    moved_ = AddOutputField(*form, "Elementi mossi", "Quanti elementi la permutazione sposta");
     fixed_ =
         AddWrappingOutput(*form, "Elementi fissi", "Gli elementi che la permutazione lascia al loro posto");
     transpositions_ =
@@ -158,8 +131,8 @@ TDetailsWindow::TDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
                           "La permutazione come prodotto di trasposizioni, da leggere da destra "
                           "verso sinistra come il testo digitato, ciclo per ciclo della forma "
                           "canonica");
-    transpositionCount_ =
-        AddOutput(*form, "Numero di trasposizioni", "Quante trasposizioni compongono il prodotto qui sopra");
+    transpositionCount_ = AddOutputField(*form, "Numero di trasposizioni",
+                                         "Quante trasposizioni compongono il prodotto qui sopra");
 
     twoLine_ = new QPlainTextEdit;
     twoLine_->setReadOnly(true);
@@ -172,18 +145,18 @@ TDetailsWindow::TDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     twoLine_->setFixedHeight(2 * twoLine_->fontMetrics().lineSpacing() + 2 * twoLine_->frameWidth() +
                              2 * static_cast<int>(twoLine_->document()->documentMargin()) +
                              twoLine_->horizontalScrollBar()->sizeHint().height());
-    AddRow(*form, "Notazione a due righe", twoLine_,
-           "Sopra gli elementi, sotto l'immagine di ciascuno, in colonne allineate");
+    AddLabelledField(*form, "Notazione a due righe", twoLine_,
+                     "Sopra gli elementi, sotto l'immagine di ciascuno, in colonne allineate");
     inversions_ =
-        AddOutput(*form, "Inversioni",
-                  "Le coppie di colonne le cui immagini stanno nell'ordine opposto: la loro parità è la "
-                  "parità della permutazione");
+        AddOutputField(*form, "Inversioni",
+                       "Le coppie di colonne le cui immagini stanno nell'ordine opposto: la loro parità è la "
+                       "parità della permutazione");
     leftToRight_ =
         AddWrappingOutput(*form, "Da sinistra a destra",
                           "Gli stessi cicli composti da sinistra a destra, con il ciclo più a sinistra che "
                           "agisce per primo, come fanno GAP e SymPy, in forma canonica");
-    leftToRightOrder_ = AddOutput(*form, "Ordine da sinistra a destra",
-                                  "L'ordine della permutazione letta da sinistra a destra");
+    leftToRightOrder_ = AddOutputField(*form, "Ordine da sinistra a destra",
+                                       "L'ordine della permutazione letta da sinistra a destra");
 
     auto* fieldsArea = new QScrollArea;
     fieldsArea->setWidget(fields);

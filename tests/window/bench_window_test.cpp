@@ -151,18 +151,6 @@ private:
         TypeInCell(1, Definition, "(2 3)");
     }
 
-    // Takes the text of the next message box and closes it.
-    static void AnswerTheNextMessageBox(QString& message)
-    {
-        QTimer::singleShot(0, qApp, [&message] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible()) {
-                    message = box->text();
-                    box->accept();
-                }
-        });
-    }
-
 private slots:
     void init() { QVERIFY(form_.Show()); }
     void cleanup() { form_.Close(); }

@@ -68,19 +68,6 @@ private:
         return texts;
     }
 
-    // Takes the text of the next message box and closes it.
-    static void AnswerTheNextMessageBox(QString& message)
-    {
-        QTimer::singleShot(0, qApp, [&message] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible()) {
-                    message = box->text();
-                    box->accept();
-                }
-            }
-        });
-    }
-
 private slots:
     void init() { QVERIFY(form_.Show()); }
     void cleanup() { form_.Close(); }

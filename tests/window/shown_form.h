@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -50,4 +52,16 @@ inline void TypeIntoInput(const QString& text)
             QTest::sendKeyEvent(QTest::Click, Form1->EditPermutazione, Qt::Key_unknown, character,
                                 Qt::NoModifier);
     }
+}
+
+// Takes the text of the next message box and closes it.
+inline void AnswerTheNextMessageBox(QString& message)
+{
+    QTimer::singleShot(0, qApp, [&message] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible()) {
+                message = box->text();
+                box->accept();
+            }
+    });
 }
