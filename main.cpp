@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
 {
     // Read before Qt starts, which needs a display: help, version and usage
     // errors are answered from any terminal.
-    const TWindowCommandLine commandLine = ReadWindowCommandLine(ProgramArguments(argc, argv));
+    const WindowCommandLine commandLine = ReadWindowCommandLine(ProgramArguments(argc, argv));
     if (commandLine.Exit)
         return PrintCommandLineAnswer(commandLine);
 

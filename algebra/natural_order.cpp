@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace algebra {
+
 namespace {
 
 bool IsInteger(std::string_view text)
@@ -64,14 +66,14 @@ std::vector<PointSet::Index> NaturalOrder(const PointSet& points)
     // Each name is read once for its key; the sort's comparisons then mostly
     // compare two words. Names are distinct, so the order is total and any
     // sort gives the same result.
-    struct TKeyed {
+    struct Keyed {
         std::uint64_t Key;
         PointSet::Index Point;
     };
-    std::vector<TKeyed> keyed(points.Size());
+    std::vector<Keyed> keyed(points.Size());
     for (PointSet::Index point = 0; point < keyed.size(); ++point)
         keyed[point] = {OrderKey(points.Name(point)), point};
-    std::sort(keyed.begin(), keyed.end(), [&points](const TKeyed& a, const TKeyed& b) {
+    std::sort(keyed.begin(), keyed.end(), [&points](const Keyed& a, const Keyed& b) {
         if (a.Key != b.Key)
             return a.Key < b.Key;
         return NaturallyBefore(points.Name(a.Point), points.Name(b.Point));
@@ -86,3 +88,5 @@ Permutation InNaturalOrder(const Permutation& p)
 {
     return p.InOrder(NaturalOrder(*p.Points()));
 }
+
+}  // namespace algebra

@@ -8,6 +8,8 @@
 
 #include "algebra/permutation.h"
 
+namespace algebra {
+
 // True when a comes before b. A point made of ASCII digits only is an
 // integer: integers come first, by value, and the same value written
 // differently (1, 01, 001) by byte order; every other point follows, by
@@ -20,3 +22,5 @@ std::vector<PointSet::Index> NaturalOrder(const PointSet& points);
 // p with its points listed in their natural order, so that its Cycles()
 // start each at its least point and come ordered by it: the canonical form.
 Permutation InNaturalOrder(const Permutation& p);
+
+}  // namespace algebra

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/analysis.h"
+namespace algebra {
 
 // An ordered set of distinct names. The order is the one they were given
 // in; it decides the order in which cycles are listed (see Cycles).
@@ -130,24 +130,11 @@ public:
     // are fixed. Nothing when an index is out of range or named twice.
     static std::optional<Permutation> FromCycles(SharedPoints points, const CycleList& cycles);
 
-    // An accepted product as the analysis gave it: its points in the order
-    // of the main window's disjoint-cycle text, so that Cycles() lists the
-    // cycles exactly as that text does.
-    static Permutation FromProduct(const TProduct& product);
-
     // Which group of a product acts first.
     enum class Reading {
         RightToLeft,  // the rightmost, as the main window reads
         LeftToRight,  // the leftmost, as GAP and SymPy compose
     };
-
-    // The groups of an accepted product (its Source) composed in the given
-    // reading. Each group maps an element to the one after its first
-    // occurrence, the last to the first. The points are the groups'
-    // elements in the order the analysis would meet them reading the
-    // groups in the order they act from right to left: for RightToLeft
-    // the groups as typed, for LeftToRight the groups last to first.
-    static Permutation FromGroups(const TCycleList& groups, Reading reading);
 
     const SharedPoints& Points() const { return points_; }
     std::size_t Size() const { return images_.size(); }
@@ -209,3 +196,5 @@ Permutation Compose(const Permutation& left, const Permutation& right);
 
 // Compose(left, right): right acts first.
 Permutation operator*(const Permutation& left, const Permutation& right);
+
+}  // namespace algebra

@@ -7,6 +7,8 @@
 #include "algebra/natural_order.h"
 #include "algebra/permutation_text.h"
 
+namespace algebra {
+
 namespace {
 
 using Index = Permutation::Index;
@@ -28,7 +30,7 @@ std::string TranspositionsText(const Permutation& p, const CycleList& cycles)
     return text.empty() ? "()" : text;
 }
 
-void ComputeCycleCounts(const Permutation& p, const CycleList& cycles, TPermutationDetails& details)
+void ComputeCycleCounts(const Permutation& p, const CycleList& cycles, PermutationDetails& details)
 {
     details.CycleType.reserve(cycles.Count());
     for (const auto cycle : cycles) {
@@ -45,7 +47,7 @@ void ComputeCycleCounts(const Permutation& p, const CycleList& cycles, TPermutat
 }
 
 // p's points in natural order.
-void ComputeTwoLine(const Permutation& p, TPermutationDetails& details)
+void ComputeTwoLine(const Permutation& p, PermutationDetails& details)
 {
     details.TwoLineTop = p.Points()->Names();
     details.TwoLineBottom.reserve(p.Size());
@@ -100,15 +102,9 @@ DegreePoints PointsOfDegree(const PointSet& points, std::int32_t degree)
 
 }  // namespace
 
-TProductReadings ReadProduct(const TProduct& product)
+PermutationDetails ComputeDetails(const ProductReadings& product, std::int32_t degree)
 {
-    return {Permutation::FromProduct(product),
-            Permutation::FromGroups(product.Source, Permutation::Reading::LeftToRight)};
-}
-
-TPermutationDetails ComputeDetails(const TProductReadings& product, std::int32_t degree)
-{
-    TPermutationDetails details;
+    PermutationDetails details;
     details.DisjointText = DisjointText(product.RightToLeft);
     details.Warnings = ElementWarnings(*product.RightToLeft.Points());
 
@@ -138,11 +134,6 @@ TPermutationDetails ComputeDetails(const TProductReadings& product, std::int32_t
     details.LeftToRightOrder = static_cast<std::int32_t>(leftToRight->Order());
     details.Value = std::move(*rightToLeft);
     return details;
-}
-
-TPermutationDetails ComputeDetails(const TProduct& product, std::int32_t degree)
-{
-    return ComputeDetails(ReadProduct(product), degree);
 }
 
 std::string PowerText(const Permutation& value, std::int64_t exponent)
@@ -177,3 +168,5 @@ std::vector<std::string> ElementWarnings(const PointSet& points)
     }
     return warnings;
 }
+
+}  // namespace algebra

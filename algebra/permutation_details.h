@@ -16,13 +16,14 @@
 #include <vector>
 
 #include "algebra/permutation.h"
-#include "analysis/analysis.h"
+
+namespace algebra {
 
 // The largest degree n of S_n the details take: with a degree, a product of
 // integers from 1 to n is a permutation of all of 1..n.
 inline constexpr std::int32_t MaxDegree = 256;
 
-struct TPermutationDetails {
+struct PermutationDetails {
     // The main window's disjoint-cycle text: "(1 2 3) (4) ".
     std::string DisjointText;
     // The textbooks' form: "(1 2 3)(4 5)"; "()" for the identity.
@@ -61,12 +62,12 @@ struct TPermutationDetails {
     // PowerText's.
     Permutation Value;
 
-    bool operator==(const TPermutationDetails&) const = default;
+    bool operator==(const PermutationDetails&) const = default;
 };
 
 // An accepted product reduced to what its details are computed from: the
 // product read both ways. It no longer refers to the analysis's tables.
-struct TProductReadings {
+struct ProductReadings {
     // The product as the main window reads it, its points in the order of
     // the main window's disjoint-cycle text (Permutation::FromProduct), so
     // that its Cycles() are that text's cycles.
@@ -75,20 +76,16 @@ struct TProductReadings {
     Permutation LeftToRight;
 };
 
-// product is one RunAnalysis gave.
-TProductReadings ReadProduct(const TProduct& product);
-
 // Every detail of the product but the power, which depends on an exponent.
 // degree 0 takes the elements of the text alone. A degree n from 1 to
 // MaxDegree takes the product as a permutation of 1..n, the empty product
 // as its identity, when every element is an integer from 1 to n written
 // with ASCII digits, no sign and no leading zero; otherwise the details
 // keep to the text's elements and a warning says why.
-TPermutationDetails ComputeDetails(const TProductReadings& product, std::int32_t degree = 0);
-TPermutationDetails ComputeDetails(const TProduct& product, std::int32_t degree = 0);
+PermutationDetails ComputeDetails(const ProductReadings& product, std::int32_t degree = 0);
 
 // value^exponent in the textbooks' form, for any 64-bit exponent, negative
-// ones included. value is a TPermutationDetails' Value.
+// ones included. value is a PermutationDetails' Value.
 std::string PowerText(const Permutation& value, std::int64_t exponent);
 
 // The warnings about the elements of points, in their natural order: an
@@ -109,8 +106,10 @@ std::string JoinedText(const std::vector<std::string>& elements);
 // is as wide as its wider entry, entries start at its left edge, and a
 // line ends with its last entry, without trailing blanks. top and bottom
 // hold as many entries.
-struct TTwoLineRows {
+struct AlignedRows {
     std::string Top;
     std::string Bottom;
 };
-TTwoLineRows TwoLineRows(const std::vector<std::string>& top, const std::vector<std::string>& bottom);
+AlignedRows TwoLineRows(const std::vector<std::string>& top, const std::vector<std::string>& bottom);
+
+}  // namespace algebra

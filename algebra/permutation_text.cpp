@@ -5,6 +5,10 @@
 
 #include "analysis/cycle_text.h"
 
+using namespace analysis;
+
+namespace algebra {
+
 std::string DisjointText(const Permutation& p)
 {
     const CycleList cycles = p.Cycles();
@@ -30,3 +34,5 @@ std::string CanonicalText(const Permutation& p)
     }
     return text.empty() ? "()" : text;
 }
+
+}  // namespace algebra

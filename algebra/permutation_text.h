@@ -6,6 +6,8 @@
 
 #include "algebra/permutation.h"
 
+namespace algebra {
+
 // "(a b c) (d) ": every cycle, 1-cycles included, in the order of
 // p.Cycles(), each followed by one blank, as the main window writes its
 // disjoint cycles; empty for a permutation of no points.
@@ -16,3 +18,5 @@ std::string DisjointText(const Permutation& p);
 // identity. With p's points in their natural order this is the canonical
 // form: each cycle from its least point, ordered by it.
 std::string CanonicalText(const Permutation& p);
+
+}  // namespace algebra

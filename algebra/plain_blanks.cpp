@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace algebra {
+
 namespace {
 
 // The code point of the well-formed two- or three-byte sequence at text[i],
@@ -61,3 +63,5 @@ std::string WithPlainBlanks(std::string_view text)
     }
     return plain;
 }
+
+}  // namespace algebra

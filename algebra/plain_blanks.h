@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace algebra {
+
 // What becomes of one character: kept, turned into a blank (a Unicode space
 // separator: U+00A0, U+2000 to U+200A, U+202F, U+205F, U+3000) or left out
 // (the invisible U+200B, U+2060, U+FEFF).
@@ -16,3 +18,5 @@ BlankKind BlankKindOf(char32_t character);
 // those it leaves out left out. Every other byte, invalid UTF-8 included,
 // is kept as it is.
 std::string WithPlainBlanks(std::string_view text);
+
+}  // namespace algebra

@@ -5,12 +5,14 @@
 
 #include "analysis/result_view.h"
 
+namespace algebra {
+
 // A result view that hands the analysis one input text and keeps what a
 // window's fields would show afterwards: every run rewrites the status,
 // and an accepted run also the steps lines and the three results, so that
 // after a refused run the results are still the last accepted ones. Before
 // any run every field is empty.
-class ResultCapture : public ResultView {
+class ResultCapture : public analysis::ResultView {
 public:
     ResultCapture() = default;
     explicit ResultCapture(std::string input) : Input(std::move(input)) {}
@@ -32,3 +34,5 @@ public:
     void ClearSteps() override { Steps.clear(); }
     void AddStepLine(const std::string& line) override { Steps.push_back(line); }
 };
+
+}  // namespace algebra

@@ -3,6 +3,8 @@
 
 #include "algebra/permutation_details.h"
 
+namespace algebra {
+
 namespace {
 
 // Monospace cells of a text: one per character, the continuation bytes of
@@ -38,9 +40,9 @@ std::string JoinedText(const std::vector<std::string>& elements)
     return text;
 }
 
-TTwoLineRows TwoLineRows(const std::vector<std::string>& top, const std::vector<std::string>& bottom)
+AlignedRows TwoLineRows(const std::vector<std::string>& top, const std::vector<std::string>& bottom)
 {
-    TTwoLineRows rows;
+    AlignedRows rows;
     // Blanks are added only before a further entry, so that no line ends
     // in blanks.
     std::size_t pendingTop = 0, pendingBottom = 0;
@@ -58,3 +60,5 @@ TTwoLineRows TwoLineRows(const std::vector<std::string>& top, const std::vector<
     }
     return rows;
 }
+
+}  // namespace algebra

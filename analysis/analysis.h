@@ -9,9 +9,11 @@
 #include "analysis/cycle_tables.h"
 #include "analysis/result_view.h"
 
+namespace analysis {
+
 // An accepted product: the groups as typed and the same product as
 // disjoint cycles, in the order the analysis shows them.
-struct TProduct {
+struct Product {
     TCycleList Source;    // the groups in reading order, each as typed
     TCycleList Disjoint;  // the disjoint cycles, as shown
     bool EvenParity;      // true for "Pari"
@@ -19,7 +21,7 @@ struct TProduct {
 
     // Leaves the tables' slots unwritten: a run fills what it uses, and
     // clearing 60 KB on every keystroke would cost more than small runs.
-    TProduct() : EvenParity(true), Order(1) {}
+    Product() : EvenParity(true), Order(1) {}
 };
 
 // Reads the input through view, analyses it from scratch and writes either
@@ -27,4 +29,6 @@ struct TProduct {
 // lines and the three results. Gives the product when the text is
 // accepted, nothing when it is refused. Keeps no state between calls, so
 // any number of runs may go on at once, each with its own view.
-std::optional<TProduct> RunAnalysis(ResultView& view);
+std::optional<Product> RunAnalysis(ResultView& view);
+
+}  // namespace analysis

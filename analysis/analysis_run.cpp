@@ -9,11 +9,13 @@
 #include "analysis/result_display.h"
 #include "analysis/source_reader.h"
 
+namespace analysis {
+
 namespace {
 
 // The stages in order, on the run's own tables. False when one of them
 // refuses the text; its message is then the status's last.
-bool Analyse(ResultView& view, TProduct& product)
+bool Analyse(ResultView& view, Product& product)
 {
     TCycleList& Source = product.Source;
     Source.Count = 0;
@@ -32,7 +34,7 @@ bool Analyse(ResultView& view, TProduct& product)
     }
     view.ClearSteps();
     BuildDisjointCycles(view, Source, Pool, product.Disjoint);
-    const TResultSummary summary = ShowResults(view, product.Disjoint);
+    const ResultSummary summary = ShowResults(view, product.Disjoint);
     product.EvenParity = summary.EvenParity;
     product.Order = summary.Order;
     return true;
@@ -40,11 +42,13 @@ bool Analyse(ResultView& view, TProduct& product)
 
 }  // namespace
 
-std::optional<TProduct> RunAnalysis(ResultView& view)
+std::optional<Product> RunAnalysis(ResultView& view)
 {
     // Built in place in the caller's value: the tables are not copied.
-    std::optional<TProduct> product(std::in_place);
+    std::optional<Product> product(std::in_place);
     if (!Analyse(view, *product))
         product.reset();
     return product;
 }
+
+}  // namespace analysis

@@ -5,6 +5,8 @@
 
 #include "analysis/element_index.h"
 
+namespace analysis {
+
 namespace {
 
 struct TRingNode {
@@ -16,12 +18,12 @@ struct TRingNode {
 // inserted last, and Head->Next the one inserted first. The ring owns its
 // nodes, so whatever leaves CheckCycles early, a failed allocation
 // included, frees them.
-class TRing {
+class Ring {
 public:
-    TRing() = default;
-    TRing(const TRing&) = delete;
-    TRing& operator=(const TRing&) = delete;
-    ~TRing() { FreeRing(); }
+    Ring() = default;
+    Ring(const Ring&) = delete;
+    Ring& operator=(const Ring&) = delete;
+    ~Ring() { FreeRing(); }
 
     // Inserts a copy of value after the last node and before the first.
     void AddRingElement(const TElement& value)
@@ -62,13 +64,13 @@ private:
     // The pair rule: any two nodes holding equal elements must be followed
     // by equal elements. The nodes are listed once, in ring order from
     // Head, each element as a number that this group's elements alone share
-    // (TElementIndex); each node's successor is then compared with the one
+    // (ElementIndex); each node's successor is then compared with the one
     // recorded for the first node holding the same element, which holds
     // for every pair exactly when it holds for each node and that first.
     bool PairRuleHolds() const
     {
         constexpr std::uint8_t Unset = 0xFF;
-        TElementIndex index;
+        ElementIndex index;
         std::uint8_t numbers[TCycle::Capacity + 1];
         int count = 0;
         const TRingNode* node = Head;
@@ -78,7 +80,7 @@ private:
         } while (node != Head);
         numbers[count] = numbers[0];  // the ring closes on Head
 
-        std::uint8_t successorOf[TElementIndex::Capacity];
+        std::uint8_t successorOf[ElementIndex::Capacity];
         std::memset(successorOf, Unset, sizeof successorOf);
         for (int i = 0; i < count; ++i) {
             std::uint8_t& successor = successorOf[numbers[i]];
@@ -97,7 +99,7 @@ private:
 
 bool CheckCycles(const TCycleList& Source)
 {
-    TRing ring;
+    Ring ring;
     for (std::int32_t k = 1; k <= Source.Count; ++k) {
         const TCycle& cycle = Source.Cycle(k);
         for (std::int32_t position = 1; position <= cycle.Count; ++position)
@@ -111,3 +113,5 @@ bool CheckCycles(const TCycleList& Source)
     }
     return true;
 }
+
+}  // namespace analysis

@@ -4,6 +4,8 @@
 
 #include "analysis/element.h"
 
+namespace analysis {
+
 // Cycles and lists of cycles with fixed capacity. Positions and cycle
 // numbers are 1-based, and 0 means none; Item() and Cycle() take them as
 // they are. Slots above Count are never read.
@@ -57,3 +59,5 @@ inline const TElement& ImageInCycle(const TCycleList& Source, std::int32_t k, st
     const TCycle& cycle = Source.Cycle(k);
     return cycle.Item(position % cycle.Count + 1);
 }
+
+}  // namespace analysis

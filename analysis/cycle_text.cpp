@@ -1,5 +1,7 @@
 #include "analysis/cycle_text.h"
 
+namespace analysis {
+
 void AppendCycleText(std::string& text, std::span<const std::string_view> cycle)
 {
     text.push_back('(');
@@ -28,3 +30,5 @@ std::string DisjointCyclesText(std::span<const std::string_view> elements,
     }
     return text;
 }
+
+}  // namespace analysis

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace analysis {
+
 // Appends one cycle: "(", the elements separated by single blanks, ")".
 // "(a b c)"; "()" when there are none. Elements are written whole.
 void AppendCycleText(std::string& text, std::span<const std::string_view> cycle);
@@ -19,3 +21,5 @@ void AppendCycleText(std::string& text, std::span<const std::string_view> cycle)
 // end. starts is increasing, and empty when elements is.
 std::string DisjointCyclesText(std::span<const std::string_view> elements,
                                std::span<const std::uint32_t> starts);
+
+}  // namespace analysis

@@ -3,6 +3,8 @@
 #include "analysis/element_pool.h"
 #include "analysis/product_tracing.h"
 
+namespace analysis {
+
 // Pool holds at most 30 distinct elements, so Disjoint never needs more than
 // 30 cycles or 30 elements in one cycle: no bound checks here.
 
@@ -30,7 +32,7 @@ void BuildDisjointCycles(ResultView& view, const TCycleList& Source, TCycle& Poo
         return;
     // Every element is traced through the same Source: where each stands
     // in each cycle is worked out once.
-    const TSourcePositions positions(Source);
+    const SourcePositions positions(Source);
 
     // Opens a cycle from Pool's first slot; gives that element's image.
     const auto openCycleFromFirstSlot = [&] {
@@ -54,3 +56,5 @@ void BuildDisjointCycles(ResultView& view, const TCycleList& Source, TCycle& Poo
         }
     }
 }
+
+}  // namespace analysis

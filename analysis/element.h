@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace analysis {
+
 // One element of a permutation: a length-prefixed text of at most 30
 // characters (bytes). Storing a longer value keeps its first 30 characters.
 //
@@ -74,3 +76,5 @@ inline bool operator==(const TElement& a, const TElement& b)
     return ((ElementWord(a, 1) ^ ElementWord(b, 1)) | (ElementWord(a, 2) ^ ElementWord(b, 2)) |
             (ElementWord(a, 3) ^ ElementWord(b, 3))) == 0;
 }
+
+}  // namespace analysis

@@ -7,11 +7,13 @@
 
 #include "analysis/cycle_tables.h"
 
+namespace analysis {
+
 // The distinct elements met so far, numbered from 0 in the order they were
 // first added. Holds at most TCycle::Capacity elements, as many as a cycle
 // or an accepted product has; looking one up is a hash and, mostly, one
 // compare of a word.
-class TElementIndex {
+class ElementIndex {
 public:
     static constexpr std::int32_t Capacity = TCycle::Capacity;
     // What Add gives for a new element when the index is full.
@@ -78,3 +80,5 @@ private:
         firstWords_[Slots];  // the first word of each held slot's element, compared before the element
     std::int32_t count_ = 0;
 };
+
+}  // namespace analysis

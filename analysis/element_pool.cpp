@@ -4,18 +4,20 @@
 
 #include "analysis/element_index.h"
 
+namespace analysis {
+
 bool CollectElements(const TCycleList& Source, TCycle& Pool)
 {
     // Numbered in order of first appearance, so that a new element's
     // number is the slot it takes.
-    TElementIndex index;
+    ElementIndex index;
     Pool.Count = 0;
     for (std::int32_t k = 1; k <= Source.Count; ++k) {
         const TCycle& cycle = Source.Cycle(k);
         for (std::int32_t position = 1; position <= cycle.Count; ++position) {
             const TElement& element = cycle.Item(position);
             const std::uint8_t number = index.Add(element);
-            if (number == TElementIndex::Full)
+            if (number == ElementIndex::Full)
                 return false;
             if (number == Pool.Count) {
                 ++Pool.Count;
@@ -45,3 +47,5 @@ void PoolRemove(TCycle& Pool, const TElement& value)
         std::abort();
     PoolRemoveAt(Pool, index);
 }
+
+}  // namespace analysis

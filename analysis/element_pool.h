@@ -4,6 +4,8 @@
 
 #include "analysis/cycle_tables.h"
 
+namespace analysis {
+
 // Fills Pool with the distinct elements of Source in order of first
 // appearance. False when Source holds more distinct elements than Pool has
 // room for; nothing is written past Pool's last slot.
@@ -15,3 +17,5 @@ void PoolRemoveAt(TCycle& Pool, std::int32_t index);
 
 // Removes the slot holding value. A value not in Pool ends the program.
 void PoolRemove(TCycle& Pool, const TElement& value);
+
+}  // namespace analysis

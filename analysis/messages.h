@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+namespace analysis {
+
 // Every text the analysis writes to the status, each with when it is given.
 // A run writes NoError first and, when it refuses the text, exactly one of
 // the refusals after it: the reader's six in reading order, then the cycle
@@ -38,3 +40,5 @@ inline constexpr std::array<std::string_view, 8> Refusals = {
 };
 
 }  // namespace Messages
+
+}  // namespace analysis

@@ -6,6 +6,8 @@
 
 #include "analysis/steps_text.h"
 
+namespace analysis {
+
 // The product is composed from right to left. In (1 2)(2 3) the rightmost
 // cycle (2 3) acts first and leaves 1 alone, then (1 2) sends it to 2; so 1
 // goes to 2 and its steps line is "1 1   1 2   >  1 2".
@@ -21,16 +23,16 @@ struct TTraceHit {
 };
 
 // How a trace finds the element it follows in a cycle: by scanning the
-// cycle, or by looking it up in TSourcePositions.
-struct TScanning {
+// cycle, or by looking it up in SourcePositions.
+struct Scanning {
     const TCycleList& Source;
     std::int32_t Find(std::int32_t k, const TElement& x) const { return FindElement(Source.Cycle(k), x); }
     void MoveTo(std::int32_t, std::int32_t) const {}
 };
 
-struct TLookingUp {
+struct LookingUp {
     const TCycleList& Source;
-    const TSourcePositions& Positions;
+    const SourcePositions& Positions;
     std::uint8_t Number;  // the element followed
 
     std::int32_t Find(std::int32_t k, const TElement&) const { return Positions.PositionIn(k, Number); }
@@ -42,7 +44,7 @@ struct TLookingUp {
 // first that holds x. Appends to steps one pair per cycle scanned.
 template <typename Finder>
 TTraceHit TraceThrough(const TCycleList& Source, std::int32_t start, const TElement& x, const Finder& finder,
-                       TStepsText& steps)
+                       StepsText& steps)
 {
     steps.AppendElement(x);
     steps.AppendBlanks(1);
@@ -70,7 +72,7 @@ TElement Trace(ResultView& view, const TCycleList& Source, const TElement& x, Fi
     // The element followed, x or a slot of Source: never copied.
     const TElement* current = &x;
     std::int32_t start = Source.Count;
-    TStepsText steps;
+    StepsText steps;
     for (;;) {
         const TTraceHit hit = TraceThrough(Source, start, *current, finder, steps);
         if (hit.CycleIndex == 0)
@@ -85,7 +87,7 @@ TElement Trace(ResultView& view, const TCycleList& Source, const TElement& x, Fi
     const std::string_view startElement = FirstWord(steps.Text());
     steps.Append(">  ");  // cut with the pairs at the capacity
     std::string line;
-    line.reserve(TStepsText::Capacity + 2 * TElement::Capacity + 1);
+    line.reserve(StepsText::Capacity + 2 * TElement::Capacity + 1);
     line.append(steps.Text());
     line.append(startElement);
     line.push_back(' ');
@@ -98,23 +100,23 @@ TElement Trace(ResultView& view, const TCycleList& Source, const TElement& x, Fi
 
 TElement TraceElement(ResultView& view, const TCycleList& Source, const TElement& x)
 {
-    return Trace(view, Source, x, TScanning{Source});
+    return Trace(view, Source, x, Scanning{Source});
 }
 
-TElement TraceElement(ResultView& view, const TCycleList& Source, const TSourcePositions& positions,
+TElement TraceElement(ResultView& view, const TCycleList& Source, const SourcePositions& positions,
                       const TElement& x)
 {
-    return Trace(view, Source, x, TLookingUp{Source, positions, positions.NumberOf(x)});
+    return Trace(view, Source, x, LookingUp{Source, positions, positions.NumberOf(x)});
 }
 
-TSourcePositions::TSourcePositions(const TCycleList& Source)
+SourcePositions::SourcePositions(const TCycleList& Source)
 {
     for (std::int32_t k = 0; k < Source.Count; ++k) {
         const TCycle& cycle = Source.Cycles[k];
         std::memset(positions_[k], 0, sizeof positions_[k]);  // the rows of cycles alone
         for (std::int32_t position = 0; position < cycle.Count; ++position) {
             std::uint8_t number = index_.Add(cycle.Items[position]);
-            if (number == TElementIndex::Full)
+            if (number == ElementIndex::Full)
                 number = NotHeld;  // more elements than allowed: none is found
             numbers_[k][position] = number;
             if (positions_[k][number] == 0 && number != NotHeld)
@@ -123,13 +125,15 @@ TSourcePositions::TSourcePositions(const TCycleList& Source)
     }
 }
 
-std::uint8_t TSourcePositions::NumberOf(const TElement& x) const
+std::uint8_t SourcePositions::NumberOf(const TElement& x) const
 {
     const std::uint8_t number = index_.Find(x);
-    return number == TElementIndex::Full ? NotHeld : number;
+    return number == ElementIndex::Full ? NotHeld : number;
 }
 
 std::string_view FirstWord(std::string_view text)
 {
     return text.substr(0, text.find(' '));
 }
+
+}  // namespace analysis

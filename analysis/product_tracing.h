@@ -7,6 +7,8 @@
 #include "analysis/element_index.h"
 #include "analysis/result_view.h"
 
+namespace analysis {
+
 // The image of x under the whole product in Source, the rightmost cycle
 // acting first. Adds x's steps line to the view with AddStepLine: one pair
 // per cycle, from the rightmost to the leftmost (the element entering the
@@ -19,11 +21,11 @@ TElement TraceElement(ResultView& view, const TCycleList& Source, const TElement
 // Where the elements of Source stand in each of its cycles, worked out
 // once for tracing every element through the same Source, as the
 // disjoint-cycle builder does: each cycle's scan then becomes a look-up.
-// Source must hold at most TElementIndex::Capacity distinct elements, and
+// Source must hold at most ElementIndex::Capacity distinct elements, and
 // must outlive this and stay as it is.
-class TSourcePositions {
+class SourcePositions {
 public:
-    explicit TSourcePositions(const TCycleList& Source);
+    explicit SourcePositions(const TCycleList& Source);
 
     // The number of x among Source's elements; NotHeld when none is x.
     std::uint8_t NumberOf(const TElement& x) const;
@@ -36,18 +38,20 @@ public:
     // the cycle does not hold it: what FindElement gives.
     std::int32_t PositionIn(std::int32_t k, std::uint8_t number) const { return positions_[k - 1][number]; }
 
-    static constexpr std::uint8_t NotHeld = TElementIndex::Capacity;
+    static constexpr std::uint8_t NotHeld = ElementIndex::Capacity;
 
 private:
-    TElementIndex index_;
+    ElementIndex index_;
     std::uint8_t numbers_[TCycleList::Capacity][TCycle::Capacity];
-    std::uint8_t positions_[TCycleList::Capacity][TElementIndex::Capacity + 1];  // the last: NotHeld's
+    std::uint8_t positions_[TCycleList::Capacity][ElementIndex::Capacity + 1];  // the last: NotHeld's
 };
 
 // TraceElement with each cycle's scan answered by positions, made from the
 // same Source: the same image and the same steps line.
-TElement TraceElement(ResultView& view, const TCycleList& Source, const TSourcePositions& positions,
+TElement TraceElement(ResultView& view, const TCycleList& Source, const SourcePositions& positions,
                       const TElement& x);
 
 // The characters before the first blank, or the whole text without one.
 std::string_view FirstWord(std::string_view text);
+
+}  // namespace analysis

@@ -5,6 +5,8 @@
 
 #include "analysis/cycle_text.h"
 
+namespace analysis {
+
 std::int32_t Gcd(std::int32_t a, std::int32_t b)
 {
     return std::gcd(a, b);
@@ -15,13 +17,13 @@ std::int32_t Lcm(std::int32_t a, std::int32_t b)
     return std::lcm(a, b);
 }
 
-TResultSummary ShowResults(ResultView& view, const TCycleList& list)
+ResultSummary ShowResults(ResultView& view, const TCycleList& list)
 {
     // The list holds at most 30 elements in all (the pool's capacity).
     std::string_view elements[TCycle::Capacity];
     std::uint32_t starts[TCycleList::Capacity];
     std::size_t count = 0;
-    TResultSummary summary{true, 1};
+    ResultSummary summary{true, 1};
     for (std::int32_t i = 1; i <= list.Count; ++i) {
         const TCycle& cycle = list.Cycle(i);
         starts[i - 1] = static_cast<std::uint32_t>(count);
@@ -37,3 +39,5 @@ TResultSummary ShowResults(ResultView& view, const TCycleList& list)
     view.SetOrderText(std::to_string(summary.Order));
     return summary;
 }
+
+}  // namespace analysis

@@ -6,8 +6,10 @@
 #include "analysis/cycle_tables.h"
 #include "analysis/result_view.h"
 
+namespace analysis {
+
 // What the display step computes besides the texts it writes.
-struct TResultSummary {
+struct ResultSummary {
     bool EvenParity;     // true when the number of even-length cycles is even
     std::int32_t Order;  // the least common multiple of the cycle lengths
 };
@@ -16,10 +18,12 @@ struct TResultSummary {
 // DisjointCyclesText), its parity ("Pari"/"Dispari") and its order to the
 // view, in that order, and gives the parity and the order. Every cycle of
 // list holds at least one element.
-TResultSummary ShowResults(ResultView& view, const TCycleList& list);
+ResultSummary ShowResults(ResultView& view, const TCycleList& list);
 
 // std::gcd and std::lcm, for a and b of at least 1. The lengths add up to
 // at most 30, so the largest order is 4620 and 32-bit arithmetic never
 // overflows.
 std::int32_t Gcd(std::int32_t a, std::int32_t b);
 std::int32_t Lcm(std::int32_t a, std::int32_t b);
+
+}  // namespace analysis

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace analysis {
+
 // The result view: the only way the analysis reads the input and shows its
 // results. The window implements it on its controls; the tests, the
 // benchmarks and the fuzzer each bring their own. Texts are 8-bit
@@ -22,3 +24,5 @@ public:
     virtual void ClearSteps() = 0;
     virtual void AddStepLine(const std::string& line) = 0;
 };
+
+}  // namespace analysis

@@ -7,20 +7,22 @@
 
 #include "analysis/messages.h"
 
+namespace analysis {
+
 namespace {
 
 // What each byte is to the reader: a separator (blank or tab), a
 // delimiter ("(" or ")"), or part of an element; one look-up per byte.
-enum TByteKind : std::uint8_t { ElementByte, SeparatorByte, DelimiterByte };
+enum ByteKind : std::uint8_t { ElementByte, SeparatorByte, DelimiterByte };
 
-constexpr std::array<TByteKind, 256> ByteKinds = [] {
-    std::array<TByteKind, 256> kinds{};
+constexpr std::array<ByteKind, 256> ByteKinds = [] {
+    std::array<ByteKind, 256> kinds{};
     kinds[' '] = kinds['\t'] = SeparatorByte;
     kinds['('] = kinds[')'] = DelimiterByte;
     return kinds;
 }();
 
-TByteKind KindOf(char c)
+ByteKind KindOf(char c)
 {
     return ByteKinds[static_cast<unsigned char>(c)];
 }
@@ -36,9 +38,9 @@ bool IsElementCharacter(char c)
 
 // Splits the text into tokens: "(", ")", an element (a run of element
 // characters of any length), or the empty token at the end of the text.
-class TTokenizer {
+class Tokenizer {
 public:
-    explicit TTokenizer(std::string_view text) : text_(text) {}
+    explicit Tokenizer(std::string_view text) : text_(text) {}
 
     std::string_view NextToken()
     {
@@ -89,7 +91,7 @@ bool AddSourceElement(TCycleList& Source, std::string_view value)
 
 bool ParseSource(ResultView& view, std::string_view text, TCycleList& Source)
 {
-    TTokenizer tokenizer(text);
+    Tokenizer tokenizer(text);
     bool insideGroup = false;
     for (;;) {
         const std::string_view token = tokenizer.NextToken();
@@ -117,3 +119,5 @@ bool ParseSource(ResultView& view, std::string_view text, TCycleList& Source)
         }
     }
 }
+
+}  // namespace analysis

@@ -7,11 +7,13 @@
 
 #include "analysis/element.h"
 
+namespace analysis {
+
 // The steps of one element as they are accumulated: a length-prefixed text
 // of at most 255 characters (bytes). Whatever would pass the capacity is cut.
 // A UTF-8 character that the cut would split is left out whole, so that a
 // window never shows the broken piece as a replacement character.
-class TStepsText {
+class StepsText {
 public:
     static constexpr int Capacity = 255;
 
@@ -73,3 +75,5 @@ private:
     std::uint16_t length_ = 0;
     char chars_[Kept + TElement::Capacity];  // the text, then slack
 };
+
+}  // namespace analysis

@@ -6,9 +6,13 @@
 #include <string>
 
 #include "algebra/permutation_details.h"
+#include "algebra/product_reading.h"
 #include "analysis/analysis.h"
 #include "bench/bench_inputs.h"
 #include "bench/null_view.h"
+
+using namespace analysis;
+using namespace algebra;
 
 namespace {
 
@@ -25,7 +29,7 @@ BENCHMARK_CAPTURE(Analyse, random_transpositions, RandomTranspositionsInput());
 BENCHMARK_CAPTURE(Analyse, largest_refused_at_end, LargestRefusedInput());
 
 // The product of text, analysed once before timing starts.
-TProduct ProductOf(const std::string& text)
+Product ProductOf(const std::string& text)
 {
     NullView view(text);
     return *RunAnalysis(view);
@@ -34,7 +38,7 @@ TProduct ProductOf(const std::string& text)
 // Every detail; the left-to-right reading runs the whole analysis again.
 void Details(benchmark::State& state, const std::string& text)
 {
-    const TProduct product = ProductOf(text);
+    const Product product = ProductOf(text);
     for (auto _ : state)
         benchmark::DoNotOptimize(ComputeDetails(product));
 }
@@ -43,7 +47,7 @@ void Details(benchmark::State& state, const std::string& text)
 // both ways when it was accepted.
 void DetailsFromReadings(benchmark::State& state, const std::string& text)
 {
-    const TProductReadings readings = ReadProduct(ProductOf(text));
+    const ProductReadings readings = ReadProduct(ProductOf(text));
     for (auto _ : state)
         benchmark::DoNotOptimize(ComputeDetails(readings));
 }

@@ -10,9 +10,13 @@
 #include <cstring>
 
 #include "algebra/permutation_details.h"
+#include "algebra/product_reading.h"
 #include "analysis/analysis.h"
 #include "bench/bench_inputs.h"
 #include "bench/null_view.h"
+
+using namespace analysis;
+using namespace algebra;
 
 namespace {
 
@@ -39,10 +43,10 @@ int main(int argc, char* argv[])
     const bool details = std::strcmp(argv[1], "details") == 0;
     if (details || std::strcmp(argv[1], "details_from_readings") == 0) {
         NullView view(LargestAcceptedInput());
-        const TProduct product = *RunAnalysis(view);
-        const TProductReadings readings = ReadProduct(product);
+        const Product product = *RunAnalysis(view);
+        const ProductReadings readings = ReadProduct(product);
         for (int run = std::atoi(argv[2]); run > 0; --run) {
-            const TPermutationDetails computed = details ? ComputeDetails(product) : ComputeDetails(readings);
+            const PermutationDetails computed = details ? ComputeDetails(product) : ComputeDetails(readings);
             sink = computed.CanonicalText.size();
         }
         return 0;

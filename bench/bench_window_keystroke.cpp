@@ -20,13 +20,16 @@
 #include "window/bench_window.h"
 #include "window/companion_windows.h"
 
+using namespace algebra;
+using namespace workbench;
+
 class BenchWindowKeystroke : public QObject {
     Q_OBJECT
 
 private:
     TShownForm form_;
 
-    static TBenchWindow* Bench() { return Form1->Companions().Bench(); }
+    static BenchWindow* Bench() { return Form1->Companions().Bench(); }
 
     // The expression field, which lies in the window's own "Espressione".
     static QLineEdit* Expression() { return qobject_cast<QLineEdit*>(Bench()->Field("Espressione")); }
@@ -45,26 +48,26 @@ private:
 
     // Eight rows a..h defined by definitions, an expression naming all of
     // them, a conjugacy pair and both equations.
-    static TBench EightRows(const std::vector<std::string>& definitions)
+    static workbench::Bench EightRows(const std::vector<std::string>& definitions)
     {
-        TBench bench;
+        workbench::Bench bench;
         for (std::size_t row = 0; row < definitions.size(); ++row)
             bench.Rows.push_back({std::string(1, static_cast<char>('a' + row)), definitions[row]});
         bench.Expressions = {"a b c d e f g h^2"};
         bench.Conjugacy = {{"a", "b c b^-1"}};
-        TBenchEquation product;
+        BenchEquation product;
         product.P = "a";
         product.R = "b";
         product.Q = "c";
-        TBenchEquation root;
-        root.Kind = TBenchEquation::Kind::Root;
+        BenchEquation root;
+        root.Kind = BenchEquation::Kind::Root;
         root.K = 3;
         root.Q = "d";
         bench.Equations = {product, root};
         return bench;
     }
 
-    void Measure(const TBench& bench, bool groupOpen)
+    void Measure(const workbench::Bench& bench, bool groupOpen)
     {
         Form1->Companions().OpenBench();
         QVERIFY(QTest::qWaitForWindowExposed(Bench()));

@@ -10,6 +10,9 @@
 #include "groups/permutation_group.h"
 #include "groups/recognition.h"
 
+using namespace algebra;
+using namespace groups;
+
 namespace {
 
 void Order(benchmark::State& state, const char* name)

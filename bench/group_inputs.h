@@ -18,23 +18,23 @@ namespace BenchGroups {
 
 using Cycles = std::vector<std::vector<int>>;
 
-inline Permutation OfCycles(const Cycles& cycles, const SharedPoints& points)
+inline algebra::Permutation OfCycles(const Cycles& cycles, const algebra::SharedPoints& points)
 {
-    CycleList list;
+    algebra::CycleList list;
     for (const auto& cycle : cycles) {
         list.Open();
         for (const int point : cycle)
-            list.Push(static_cast<PointSet::Index>(point - 1));
+            list.Push(static_cast<algebra::PointSet::Index>(point - 1));
     }
-    return *Permutation::FromCycles(points, list);
+    return *algebra::Permutation::FromCycles(points, list);
 }
 
-inline SharedPoints Points(int count)
+inline algebra::SharedPoints Points(int count)
 {
     std::vector<std::string> names;
     for (int point = 1; point <= count; ++point)
         names.push_back(std::to_string(point));
-    return std::make_shared<const PointSet>(names);
+    return std::make_shared<const algebra::PointSet>(names);
 }
 
 // The cycle (first first+step ... last).
@@ -46,21 +46,21 @@ inline std::vector<int> Cycle(int first, int last, int step = 1)
     return cycle;
 }
 
-inline std::vector<Permutation> Symmetric(int n)
+inline std::vector<algebra::Permutation> Symmetric(int n)
 {
-    const SharedPoints points = Points(n);
+    const algebra::SharedPoints points = Points(n);
     return {OfCycles({Cycle(1, n)}, points), OfCycles({{1, 2}}, points)};
 }
 
-inline std::vector<Permutation> Alternating256()
+inline std::vector<algebra::Permutation> Alternating256()
 {
-    const SharedPoints points = Points(256);
+    const algebra::SharedPoints points = Points(256);
     return {OfCycles({{1, 2, 3}}, points), OfCycles({Cycle(2, 256)}, points)};
 }
 
-inline std::vector<Permutation> Wreath()
+inline std::vector<algebra::Permutation> Wreath()
 {
-    const SharedPoints points = Points(256);
+    const algebra::SharedPoints points = Points(256);
     return {OfCycles({{1, 2}}, points), OfCycles({{1, 3}, {2, 4}}, points),
             OfCycles({Cycle(1, 255, 2), Cycle(2, 256, 2)}, points)};
 }
@@ -78,25 +78,25 @@ inline const std::vector<Cycles>& CubeCycles()
     return cube;
 }
 
-inline std::vector<Permutation> Cube()
+inline std::vector<algebra::Permutation> Cube()
 {
-    const SharedPoints points = Points(48);
-    std::vector<Permutation> generators;
+    const algebra::SharedPoints points = Points(48);
+    std::vector<algebra::Permutation> generators;
     for (const Cycles& cycles : CubeCycles())
         generators.push_back(OfCycles(cycles, points));
     return generators;
 }
 
-inline std::vector<Permutation> EightOnCube()
+inline std::vector<algebra::Permutation> EightOnCube()
 {
-    std::vector<Permutation> generators = Cube();
+    std::vector<algebra::Permutation> generators = Cube();
     generators.push_back(generators[0] * generators[1]);
     generators.push_back(generators[2] * generators[3].Inverse());
     return generators;
 }
 
 // The generators of the named case, or nothing for an unknown name.
-inline std::vector<Permutation> Named(const char* name)
+inline std::vector<algebra::Permutation> Named(const char* name)
 {
     if (std::strcmp(name, "s30") == 0)
         return Symmetric(30);

@@ -8,6 +8,9 @@
 #include "bench/group_inputs.h"
 #include "groups/permutation_group.h"
 
+using namespace algebra;
+using namespace groups;
+
 int main(int argc, char* argv[])
 {
     if (argc != 3) {

@@ -13,12 +13,16 @@
 #include <optional>
 #include <string>
 
+#include "algebra/product_reading.h"
 #include "bench/bench_inputs.h"
 #include "bench/null_view.h"
 #include "tests/window/shown_form.h"
 #include "window/Unit1.h"
 #include "window/companion_windows.h"
 #include "window/details_window.h"
+
+using namespace algebra;
+using namespace analysis;
 
 class KeystrokeBench : public QObject {
     Q_OBJECT
@@ -107,7 +111,7 @@ private slots:
     void detailsWindowNewLargestProduct()
     {
         QVERIFY(OpenDetailsWindow());
-        TDetailsWindow* details = Form1->Companions().Details();
+        DetailsWindow* details = Form1->Companions().Details();
         const std::string text = LargestAcceptedInput();
         // The same groups in reverse order: another product on the same
         // 30 elements.
@@ -118,9 +122,9 @@ private slots:
             end = start;
         }
         NullView first(text), second(reversed);
-        const std::optional<TProduct> accepted[] = {RunAnalysis(first), RunAnalysis(second)};
+        const std::optional<Product> accepted[] = {RunAnalysis(first), RunAnalysis(second)};
         QVERIFY(accepted[0] && accepted[1]);
-        const TProductReadings products[] = {ReadProduct(*accepted[0]), ReadProduct(*accepted[1])};
+        const ProductReadings products[] = {ReadProduct(*accepted[0]), ReadProduct(*accepted[1])};
         int run = 0;
         QBENCHMARK
         {

@@ -6,7 +6,7 @@
 
 // A result view that hands out one text and discards every result, for
 // measuring the analysis alone.
-class NullView : public ResultView {
+class NullView : public analysis::ResultView {
 public:
     explicit NullView(std::string input) : input_(std::move(input)) {}
 

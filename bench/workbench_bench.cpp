@@ -5,11 +5,13 @@
 
 #include "bench/workbench_inputs.h"
 
+using namespace workbench;
+
 namespace {
 
 void EvaluateLongExpression(benchmark::State& state)
 {
-    const TBench bench = LongExpressionBench();
+    const Bench bench = LongExpressionBench();
     for (auto _ : state)
         benchmark::DoNotOptimize(EvaluateBench(bench));
 }
@@ -17,7 +19,7 @@ BENCHMARK(EvaluateLongExpression)->Unit(benchmark::kMicrosecond);
 
 void EvaluateEightRowBench(benchmark::State& state)
 {
-    const TBench bench = EightRowBench();
+    const Bench bench = EightRowBench();
     for (auto _ : state)
         benchmark::DoNotOptimize(EvaluateBench(bench));
 }

@@ -9,7 +9,7 @@
 
 // One expression of 10,000 factors, transpositions and 3-cycles over the
 // points 1..30.
-inline TBench LongExpressionBench()
+inline workbench::Bench LongExpressionBench()
 {
     std::string text;
     for (int factor = 0; factor < 10000; ++factor) {
@@ -21,7 +21,7 @@ inline TBench LongExpressionBench()
         else
             text += "(" + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + ")";
     }
-    TBench bench;
+    workbench::Bench bench;
     bench.Expressions = {text};
     return bench;
 }
@@ -29,7 +29,7 @@ inline TBench LongExpressionBench()
 // What a student's bench holds after one keystroke: 8 rows naming each
 // other over 30 points, an expression, a conjugacy pair and both kinds of
 // equation, everything evaluated again.
-inline TBench EightRowBench()
+inline workbench::Bench EightRowBench()
 {
     std::string cycle30 = "(";
     std::string oneLine = "[";
@@ -37,7 +37,7 @@ inline TBench EightRowBench()
         cycle30 += std::to_string(point) + (point < 30 ? " " : ")");
         oneLine += std::to_string((point * 7) % 30 + 1) + (point < 30 ? " " : "]");
     }
-    TBench bench;
+    workbench::Bench bench;
     bench.Degree = 30;
     bench.Rows = {
         {"a", cycle30},  {"b", "(1 2)(3 4 5)(6 7 8 9)(10 11 12 13 14)"},
@@ -47,7 +47,8 @@ inline TBench EightRowBench()
     };
     bench.Expressions = {"h^5 [g, c] d^-1"};
     bench.Conjugacy = {{"d", "a"}};
-    bench.Equations = {{.Kind = TBenchEquation::Kind::Product, .P = "a", .R = "b", .Q = "h", .K = 1},
-                       {.Kind = TBenchEquation::Kind::Root, .P = "", .R = "", .Q = "b^2", .K = 6}};
+    bench.Equations = {
+        {.Kind = workbench::BenchEquation::Kind::Product, .P = "a", .R = "b", .Q = "h", .K = 1},
+        {.Kind = workbench::BenchEquation::Kind::Root, .P = "", .R = "", .Q = "b^2", .K = 6}};
     return bench;
 }

@@ -8,6 +8,8 @@
 
 #include "bench/workbench_inputs.h"
 
+using namespace workbench;
+
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
@@ -15,7 +17,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const std::string which = argv[1];
-    const TBench bench = which == "long_expression" ? LongExpressionBench() : EightRowBench();
+    const Bench bench = which == "long_expression" ? LongExpressionBench() : EightRowBench();
     const int runs = std::atoi(argv[2]);
     bool anyError = false;
     for (int run = 0; run < runs; ++run)

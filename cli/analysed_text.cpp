@@ -1,12 +1,20 @@
 #include "cli/analysed_text.h"
+#include "algebra/product_reading.h"
 
 #include "algebra/plain_blanks.h"
 
-TAnalysedText AnalyseText(std::string_view line, ResultCapture& shown, const TReportOptions& options)
+using namespace analysis;
+using namespace algebra;
+
+namespace cli {
+
+AnalysedText AnalyseText(std::string_view line, ResultCapture& shown, const ReportOptions& options)
 {
-    TAnalysedText analysed{WithPlainBlanks(line), std::nullopt};
+    AnalysedText analysed{WithPlainBlanks(line), std::nullopt};
     shown.Input = analysed.Text;
-    if (const std::optional<TProduct> product = RunAnalysis(shown))
+    if (const std::optional<Product> product = RunAnalysis(shown))
         analysed.Details = ComputeDetails(*product, options.Degree.value_or(0));
     return analysed;
 }
+
+}  // namespace cli

@@ -12,19 +12,21 @@
 #include "algebra/permutation_details.h"
 #include "algebra/result_capture.h"
 
+namespace cli {
+
 // How the details are taken, from the command line's options.
-struct TReportOptions {
+struct ReportOptions {
     std::int64_t Exponent = 2;           // --potenza K
     std::optional<std::int32_t> Degree;  // --grado N, when given
 };
 
-struct TAnalysedText {
-    std::string Text;                            // the line as analysed: WithPlainBlanks
-    std::optional<TPermutationDetails> Details;  // when the text was accepted
+struct AnalysedText {
+    std::string Text;                                    // the line as analysed: WithPlainBlanks
+    std::optional<algebra::PermutationDetails> Details;  // when the text was accepted
 };
 
 // What the report writer needs of a text once its report is written.
-struct TAnswered {
+struct Answered {
     bool Accepted = false;
     std::vector<std::string> Warnings;  // the details' warnings, for standard error
 };
@@ -33,4 +35,6 @@ struct TAnswered {
 // text to text, so that its storage is kept; afterwards it holds what the
 // main window would show) and, when the text is accepted, computes its
 // details with options' degree.
-TAnalysedText AnalyseText(std::string_view line, ResultCapture& shown, const TReportOptions& options);
+AnalysedText AnalyseText(std::string_view line, algebra::ResultCapture& shown, const ReportOptions& options);
+
+}  // namespace cli

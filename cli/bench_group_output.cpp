@@ -4,6 +4,13 @@
 #include <optional>
 #include <vector>
 
+using namespace groups;
+using namespace workbench;
+
+using namespace algebra;
+
+namespace cli {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -18,7 +25,7 @@ std::string Joined(const std::vector<std::string>& items)
 
 }  // namespace
 
-nlohmann::ordered_json BenchGroupJson(const TBenchGroup& group)
+nlohmann::ordered_json BenchGroupJson(const BenchGroup& group)
 {
     Json object;
     object["generatori"] = group.Generators;
@@ -47,7 +54,7 @@ nlohmann::ordered_json BenchGroupJson(const TBenchGroup& group)
     return object;
 }
 
-std::string BenchGroupText(const TBenchGroup& group, const std::vector<std::string>& expressions)
+std::string BenchGroupText(const BenchGroup& group, const std::vector<std::string>& expressions)
 {
     std::string out = "Gruppo generato";
     out += group.Generators.empty() ? " da nessuna riga" : " da " + Joined(group.Generators);
@@ -67,3 +74,5 @@ std::string BenchGroupText(const TBenchGroup& group, const std::vector<std::stri
         out += "Appartenenza: " + Joined(members) + "\n";
     return out;
 }
+
+}  // namespace cli

@@ -7,58 +7,61 @@
 
 #include <algorithm>
 
+using namespace algebra;
+using namespace workbench;
+
+namespace cli {
+
 namespace {
 
 // Keeps the keys in the order written, the order the manual lists them in.
 using Json = nlohmann::ordered_json;
 
-const char* FieldName(TBenchField field)
+const char* FieldName(BenchField field)
 {
     switch (field) {
-    case TBenchField::Name:
+    case BenchField::Name:
         return "nome";
-    case TBenchField::Definition:
+    case BenchField::Definition:
         return "definizione";
-    case TBenchField::Expression:
+    case BenchField::Expression:
         return "espressione";
-    case TBenchField::X:
+    case BenchField::X:
         return "x";
-    case TBenchField::Y:
+    case BenchField::Y:
         return "y";
-    case TBenchField::P:
+    case BenchField::P:
         return "p";
-    case TBenchField::R:
+    case BenchField::R:
         return "r";
-    case TBenchField::Q:
+    case BenchField::Q:
         return "q";
     }
     return "";
 }
 
 // The text of the field an entry's error lies in.
-const std::string& FieldText(const TBenchError& error, const TBenchRow& row)
+const std::string& FieldText(const BenchError& error, const BenchRow& row)
 {
-    return error.Field == TBenchField::Name ? row.Name : row.Definition;
+    return error.Field == BenchField::Name ? row.Name : row.Definition;
 }
-const std::string& FieldText(const TBenchError& error, const TConjugacyPair& pair)
+const std::string& FieldText(const BenchError& error, const ConjugacyPair& pair)
 {
-    return error.Field == TBenchField::X ? pair.X : pair.Y;
+    return error.Field == BenchField::X ? pair.X : pair.Y;
 }
-const std::string& FieldText(const TBenchError& error, const TBenchEquation& equation)
+const std::string& FieldText(const BenchError& error, const BenchEquation& equation)
 {
-    return error.Field == TBenchField::P   ? equation.P
-           : error.Field == TBenchField::R ? equation.R
-                                           : equation.Q;
+    return error.Field == BenchField::P ? equation.P : error.Field == BenchField::R ? equation.R : equation.Q;
 }
 
-std::vector<std::uint32_t> CycleType(const TBenchValue& value)
+std::vector<std::uint32_t> CycleType(const BenchValue& value)
 {
     std::vector<std::uint32_t> lengths = value.Value.CycleLengths();
     std::sort(lengths.begin(), lengths.end(), std::greater<>());
     return lengths;
 }
 
-void PutValue(Json& object, const TBenchValue& value)
+void PutValue(Json& object, const BenchValue& value)
 {
     object["forma_canonica"] = value.CanonicalText;
     object["ordine"] = value.Order;
@@ -66,13 +69,13 @@ void PutValue(Json& object, const TBenchValue& value)
     object["tipo_ciclico"] = CycleType(value);
 }
 
-bool IsRoot(const TBenchEquation& equation)
+bool IsRoot(const BenchEquation& equation)
 {
-    return equation.Kind == TBenchEquation::Kind::Root;
+    return equation.Kind == BenchEquation::Kind::Root;
 }
 
 // "(1 2 4) x (5 3 2) = (3 6 5 4)", "x^4 = (1 4 3)".
-std::string EquationText(const TBenchEquation& equation)
+std::string EquationText(const BenchEquation& equation)
 {
     if (IsRoot(equation))
         return "x^" + std::to_string(equation.K) + " = " + equation.Q;
@@ -92,7 +95,7 @@ void AppendLine(std::string& out, int indent, const std::string& text)
     out += '\n';
 }
 
-void AppendValue(std::string& out, const TBenchValue& value)
+void AppendValue(std::string& out, const BenchValue& value)
 {
     AppendLine(out, 2, "Forma canonica: " + value.CanonicalText);
     AppendLine(out, 2, "Ordine: " + std::to_string(value.Order));
@@ -100,14 +103,14 @@ void AppendValue(std::string& out, const TBenchValue& value)
     AppendLine(out, 2, "Tipo ciclico: " + value.CycleTypeText);
 }
 
-void AppendError(std::string& out, const TBenchError& error, const std::string& text)
+void AppendError(std::string& out, const BenchError& error, const std::string& text)
 {
     AppendLine(out, 2, "Errore: " + BenchErrorText(error, text));
 }
 
 }  // namespace
 
-std::string BenchErrorText(const TBenchError& error, const std::string& text)
+std::string BenchErrorText(const BenchError& error, const std::string& text)
 {
     // Characters, not bytes: a UTF-8 sequence counts once.
     const std::size_t end = std::min(error.Position, text.size());
@@ -117,12 +120,12 @@ std::string BenchErrorText(const TBenchError& error, const std::string& text)
     return error.Message + " (" + FieldName(error.Field) + ", carattere " + std::to_string(character) + ")";
 }
 
-std::string BenchJson(const TBench& bench, const TBenchResults& results)
+std::string BenchJson(const Bench& bench, const BenchResults& results)
 {
     Json object;
     Json& rows = object["permutazioni"] = Json::array();
     for (std::size_t i = 0; i < bench.Rows.size(); ++i) {
-        const TRowResult& result = results.Rows[i];
+        const RowResult& result = results.Rows[i];
         Json row = {{"nome", bench.Rows[i].Name}, {"definizione", bench.Rows[i].Definition}};
         if (result.Value)
             PutValue(row, *result.Value);
@@ -132,7 +135,7 @@ std::string BenchJson(const TBench& bench, const TBenchResults& results)
     }
     Json& expressions = object["espressioni"] = Json::array();
     for (std::size_t i = 0; i < bench.Expressions.size(); ++i) {
-        const TExpressionResult& result = results.Expressions[i];
+        const ExpressionResult& result = results.Expressions[i];
         Json expression = {{"testo", bench.Expressions[i]}};
         if (result.Value)
             PutValue(expression, *result.Value);
@@ -142,7 +145,7 @@ std::string BenchJson(const TBench& bench, const TBenchResults& results)
     }
     Json& pairs = object["coniugio"] = Json::array();
     for (std::size_t i = 0; i < bench.Conjugacy.size(); ++i) {
-        const TConjugacyResult& result = results.Conjugacy[i];
+        const ConjugacyResult& result = results.Conjugacy[i];
         Json pair = {{"x", bench.Conjugacy[i].X}, {"y", bench.Conjugacy[i].Y}};
         if (result.Error) {
             pair["errore"] = BenchErrorText(*result.Error, FieldText(*result.Error, bench.Conjugacy[i]));
@@ -156,8 +159,8 @@ std::string BenchJson(const TBench& bench, const TBenchResults& results)
     }
     Json& equations = object["equazioni"] = Json::array();
     for (std::size_t i = 0; i < bench.Equations.size(); ++i) {
-        const TBenchEquation& equation = bench.Equations[i];
-        const TEquationResult& result = results.Equations[i];
+        const BenchEquation& equation = bench.Equations[i];
+        const EquationResult& result = results.Equations[i];
         Json entry = {{"tipo", IsRoot(equation) ? "xk=q" : "pxr=q"},
                       {"p", IsRoot(equation) ? Json(nullptr) : Json(equation.P)},
                       {"r", IsRoot(equation) ? Json(nullptr) : Json(equation.R)},
@@ -176,7 +179,7 @@ std::string BenchJson(const TBench& bench, const TBenchResults& results)
     return object.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-std::string BenchText(const TBench& bench, const TBenchResults& results)
+std::string BenchText(const Bench& bench, const BenchResults& results)
 {
     std::string out;
     AppendLine(out, 0,
@@ -192,7 +195,7 @@ std::string BenchText(const TBench& bench, const TBenchResults& results)
         AppendLine(out, 0, "");
         AppendLine(out, 0, "Permutazioni");
         for (std::size_t i = 0; i < bench.Rows.size(); ++i) {
-            const TRowResult& result = results.Rows[i];
+            const RowResult& result = results.Rows[i];
             AppendLine(out, 0, bench.Rows[i].Name + " = " + bench.Rows[i].Definition);
             if (result.Value)
                 AppendValue(out, *result.Value);
@@ -204,7 +207,7 @@ std::string BenchText(const TBench& bench, const TBenchResults& results)
         AppendLine(out, 0, "");
         AppendLine(out, 0, "Espressioni");
         for (std::size_t i = 0; i < bench.Expressions.size(); ++i) {
-            const TExpressionResult& result = results.Expressions[i];
+            const ExpressionResult& result = results.Expressions[i];
             AppendLine(out, 0, bench.Expressions[i]);
             if (result.Value)
                 AppendValue(out, *result.Value);
@@ -216,7 +219,7 @@ std::string BenchText(const TBench& bench, const TBenchResults& results)
         AppendLine(out, 0, "");
         AppendLine(out, 0, "Coniugio");
         for (std::size_t i = 0; i < bench.Conjugacy.size(); ++i) {
-            const TConjugacyResult& result = results.Conjugacy[i];
+            const ConjugacyResult& result = results.Conjugacy[i];
             AppendLine(out, 0, "x = " + bench.Conjugacy[i].X + ", y = " + bench.Conjugacy[i].Y);
             if (result.Error) {
                 AppendError(out, *result.Error, FieldText(*result.Error, bench.Conjugacy[i]));
@@ -244,7 +247,7 @@ std::string BenchText(const TBench& bench, const TBenchResults& results)
         AppendLine(out, 0, "");
         AppendLine(out, 0, "Equazioni");
         for (std::size_t i = 0; i < bench.Equations.size(); ++i) {
-            const TEquationResult& result = results.Equations[i];
+            const EquationResult& result = results.Equations[i];
             AppendLine(out, 0, EquationText(bench.Equations[i]));
             if (result.Error)
                 AppendError(out, *result.Error, FieldText(*result.Error, bench.Equations[i]));
@@ -260,3 +263,5 @@ std::string BenchText(const TBench& bench, const TBenchResults& results)
     }
     return out;
 }
+
+}  // namespace cli

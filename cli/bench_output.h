@@ -7,6 +7,8 @@
 
 #include "workbench/bench.h"
 
+namespace cli {
+
 // One JSON object and a newline:
 //   {"permutazioni": [{"nome", "definizione", "forma_canonica", "ordine", "parita", "tipo_ciclico"}
 //                     or {"nome", "definizione", "errore"}],
@@ -19,15 +21,17 @@
 // "motivo" null when there is none; "p" and "r" null for "xk=q", "k" null
 // for "pxr=q"; "errore" the message, the field and the character it lies
 // at. results = EvaluateBench(bench).
-std::string BenchJson(const TBench& bench, const TBenchResults& results);
+std::string BenchJson(const workbench::Bench& bench, const workbench::BenchResults& results);
 
 // The same as readable text: the reading and the points first, then one
 // block per section, each entry on a line of its own and its results
 // indented below it, and last the group the rows generate when there is
 // a row.
-std::string BenchText(const TBench& bench, const TBenchResults& results);
+std::string BenchText(const workbench::Bench& bench, const workbench::BenchResults& results);
 
 // "Manca ... (definizione, carattere 3)": the message, the field and the
 // character, counted from 1, that the error's byte offset falls in, in
 // text, the field's text.
-std::string BenchErrorText(const TBenchError& error, const std::string& text);
+std::string BenchErrorText(const workbench::BenchError& error, const std::string& text);
+
+}  // namespace cli

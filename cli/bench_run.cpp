@@ -9,6 +9,11 @@
 #include "cli/bench_output.h"
 #include "workbench/bench_file.h"
 
+using namespace algebra;
+using namespace workbench;
+
+namespace cli {
+
 namespace {
 
 // Far more than 64 rows of 100,000 bytes: a larger file is no bench.
@@ -50,7 +55,7 @@ std::string ReadFault(int fault)
 
 }  // namespace
 
-TBenchRun RunBench(const std::string& path, bool json)
+BenchRun RunBench(const std::string& path, bool json)
 {
     const bool standardInput = path == "-";
     const std::string name = standardInput ? "dallo standard input" : path;
@@ -72,9 +77,11 @@ TBenchRun RunBench(const std::string& path, bool json)
     if (fault != 0)
         return {2, "", "impossibile leggere il banco " + name + ": " + ReadFault(fault)};
     const auto read = ReadBenchFile(text);
-    if (const auto* error = std::get_if<TBenchFileError>(&read))
+    if (const auto* error = std::get_if<BenchFileError>(&read))
         return {2, "", "banco " + name + ", " + error->Text()};
-    const TBench& bench = std::get<TBench>(read);
-    const TBenchResults results = EvaluateBench(bench);
+    const Bench& bench = std::get<Bench>(read);
+    const BenchResults results = EvaluateBench(bench);
     return {results.AnyError() ? 1 : 0, json ? BenchJson(bench, results) : BenchText(bench, results), ""};
 }
+
+}  // namespace cli

@@ -4,9 +4,11 @@
 
 #include <string>
 
+namespace cli {
+
 // The outcome of a run: the exit status, and what goes to standard output
 // and to standard error (one line, no newline, or nothing).
-struct TBenchRun {
+struct BenchRun {
     int Status = 0;  // 0 every entry answered, 1 some refused, 2 no bench read
     std::string Output;
     std::string Error;
@@ -16,4 +18,6 @@ struct TBenchRun {
 // or as text. A file that cannot be read, is over 16 MiB or is no bench
 // file gives status 2, the reason in Italian (with the line and the field
 // of a fault in the file) and no output.
-TBenchRun RunBench(const std::string& path, bool json);
+BenchRun RunBench(const std::string& path, bool json);
+
+}  // namespace cli

@@ -11,6 +11,11 @@
 #include "groups/cycle_types.h"
 #include "version.h"
 
+using namespace algebra;
+using namespace groups;
+
+namespace cli {
+
 namespace {
 
 constexpr const char* Description =
@@ -35,9 +40,9 @@ std::optional<std::int64_t> ParseInteger(const std::string& text)
 
 }  // namespace
 
-TCommandLine ParseCommandLine(int argc, const char* const argv[])
+CommandLine ParseCommandLine(int argc, const char* const argv[])
 {
-    TCliOptions options;
+    CliOptions options;
     std::string exponent, degree, cycleTypes, benchFile;
 
     CLI::App app(Description, "ciclomastro-cli");
@@ -85,47 +90,49 @@ TCommandLine ParseCommandLine(int argc, const char* const argv[])
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        return TPrintAndExit{app.help()};
+        return PrintAndExit{app.help()};
     } catch (const CLI::CallForVersion& version) {
-        return TPrintAndExit{std::string(version.what()) + "\n"};
+        return PrintAndExit{std::string(version.what()) + "\n"};
     } catch (const CLI::ParseError& error) {
-        return TUsageError{UsageMessage(error)};
+        return UsageError{UsageMessage(error)};
     }
     // CLI11 keeps a "--" among the extras too: it is no unknown option.
     for (const std::string& extra : app.remaining())
         if (extra != "--")
-            return TUsageError{"opzione sconosciuta: " + extra};
+            return UsageError{"opzione sconosciuta: " + extra};
     if (!exponent.empty() || app.count("--potenza") > 0) {
         const std::optional<std::int64_t> value = ParseInteger(exponent);
         if (!value)
-            return TUsageError{"--potenza vuole un intero a 64 bit con segno, non \"" + exponent + "\""};
+            return UsageError{"--potenza vuole un intero a 64 bit con segno, non \"" + exponent + "\""};
         options.Exponent = *value;
     }
     if (!degree.empty() || app.count("--grado") > 0) {
         const std::optional<std::int64_t> value = ParseInteger(degree);
         if (!value || *value < 0 || *value > MaxDegree)
-            return TUsageError{"--grado vuole un intero da 0 a 256, non \"" + degree + "\""};
+            return UsageError{"--grado vuole un intero da 0 a 256, non \"" + degree + "\""};
         options.Degree = static_cast<std::int32_t>(*value);
     }
     if (!cycleTypes.empty() || app.count("--tipi-ciclici") > 0) {
         const std::optional<std::int64_t> value = ParseInteger(cycleTypes);
         if (!value || *value < MinCycleTypeDegree || *value > MaxCycleTypeDegree)
-            return TUsageError{"--tipi-ciclici vuole un intero da 1 a 30, non \"" + cycleTypes + "\""};
+            return UsageError{"--tipi-ciclici vuole un intero da 1 a 30, non \"" + cycleTypes + "\""};
         if (!options.Texts.empty())
-            return TUsageError{"--tipi-ciclici non analizza testi: togli \"" + options.Texts.front() + "\""};
+            return UsageError{"--tipi-ciclici non analizza testi: togli \"" + options.Texts.front() + "\""};
         options.CycleTypes = static_cast<std::uint32_t>(*value);
     } else if (options.OnlyAlternating) {
-        return TUsageError{"--alterno vale solo con --tipi-ciclici"};
+        return UsageError{"--alterno vale solo con --tipi-ciclici"};
     }
     if (app.count("--banco") > 0) {
         if (!options.Texts.empty())
-            return TUsageError{"--banco non analizza testi: togli \"" + options.Texts.front() + "\""};
+            return UsageError{"--banco non analizza testi: togli \"" + options.Texts.front() + "\""};
         for (const char* other : {"--dettagli", "--potenza", "--grado", "--tipi-ciclici", "--alterno"})
             if (app.count(other) > 0)
-                return TUsageError{std::string("--banco non si combina con ") + other};
+                return UsageError{std::string("--banco non si combina con ") + other};
         if (benchFile.empty())
-            return TUsageError{"--banco vuole il nome di un file, o - per lo standard input"};
+            return UsageError{"--banco vuole il nome di un file, o - per lo standard input"};
         options.BenchFile = benchFile;
     }
     return options;
 }
+
+}  // namespace cli

@@ -9,7 +9,9 @@
 #include <variant>
 #include <vector>
 
-struct TCliOptions {
+namespace cli {
+
+struct CliOptions {
     bool Json = false;                        // --json: one JSON object per line
     bool Details = false;                     // --dettagli: the details window's fields too (text output)
     std::int64_t Exponent = 2;                // --potenza K
@@ -22,17 +24,17 @@ struct TCliOptions {
 
 // --help or --version: the text to print on standard output before ending
 // with status 0.
-struct TPrintAndExit {
+struct PrintAndExit {
     std::string Text;
 };
 
 // A usage error: the one line (no newline) that says what was wrong, for
 // standard error, before ending with status 2.
-struct TUsageError {
+struct UsageError {
     std::string Message;
 };
 
-using TCommandLine = std::variant<TCliOptions, TPrintAndExit, TUsageError>;
+using CommandLine = std::variant<CliOptions, PrintAndExit, UsageError>;
 
 // Reads the arguments argv[1] to argv[argc - 1] (argv[0] names the program
 // in the messages). Refuses an unknown option, a missing value, an exponent
@@ -40,4 +42,6 @@ using TCommandLine = std::variant<TCliOptions, TPrintAndExit, TUsageError>;
 // --tipi-ciclici outside 1..30, --tipi-ciclici with texts and --alterno
 // without it, --banco with texts or with any option but --json; "--" ends
 // the options, so that a text may start with "-".
-TCommandLine ParseCommandLine(int argc, const char* const argv[]);
+CommandLine ParseCommandLine(int argc, const char* const argv[]);
+
+}  // namespace cli

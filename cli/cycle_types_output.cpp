@@ -7,6 +7,12 @@
 
 #include "algebra/permutation_details.h"
 
+using namespace groups;
+
+using namespace algebra;
+
+namespace cli {
+
 namespace {
 
 // Keeps the keys in the order written, the order the manual lists them in.
@@ -87,3 +93,5 @@ std::string CycleTypesText(const CycleTypeTable& table, bool onlyAlternating)
         out += RightAligned(std::to_string(order), perOrderWidth) + "  " + count.get_str() + "\n";
     return out;
 }
+
+}  // namespace cli

@@ -6,13 +6,18 @@
 #include "algebra/permutation_details.h"
 #include "cli/json_text.h"
 
+using namespace analysis;
+using namespace algebra;
+
+namespace cli {
+
 namespace {
 
 // One JSON object's members in the order written, the order the manual
 // lists them in, compact: {"a":1,"b":[2,3]}.
-class TObjectWriter {
+class ObjectWriter {
 public:
-    explicit TObjectWriter(std::string& out) : out_(out) { out_.push_back('{'); }
+    explicit ObjectWriter(std::string& out) : out_(out) { out_.push_back('{'); }
 
     // Starts a member; its value is appended next.
     std::string& Key(std::string_view key)
@@ -60,16 +65,16 @@ private:
 
 }  // namespace
 
-void AppendJsonReport(std::string& out, TAnalysedText analysed, const ResultCapture& shown,
-                      const TReportOptions& options)
+void AppendJsonReport(std::string& out, AnalysedText analysed, const ResultCapture& shown,
+                      const ReportOptions& options)
 {
-    TObjectWriter object(out);
+    ObjectWriter object(out);
     object.String("testo", analysed.Text);
     object.String("stato", shown.Status);
     if (options.Degree)
         object.Integer("grado", *options.Degree);
     if (analysed.Details) {
-        const TPermutationDetails& details = *analysed.Details;
+        const PermutationDetails& details = *analysed.Details;
         object.String("cicli_disgiunti", shown.DisjointText);
         object.String("parita", shown.ParityText);
         object.Unsigned("ordine", details.Value.Order());
@@ -77,7 +82,7 @@ void AppendJsonReport(std::string& out, TAnalysedText analysed, const ResultCapt
         object.String("forma_canonica", details.CanonicalText);
         object.String("inversa", details.InverseText);
         {
-            TObjectWriter power(object.Key("potenza"));
+            ObjectWriter power(object.Key("potenza"));
             power.Integer("esponente", options.Exponent);
             power.String("cicli_disgiunti", PowerText(details.Value, options.Exponent));
             power.End();
@@ -86,20 +91,20 @@ void AppendJsonReport(std::string& out, TAnalysedText analysed, const ResultCapt
         object.Integer("elementi_mossi", details.MovedCount);
         object.Strings("elementi_fissi", details.FixedPoints);
         {
-            TObjectWriter transpositions(object.Key("trasposizioni"));
+            ObjectWriter transpositions(object.Key("trasposizioni"));
             transpositions.Integer("numero", details.TranspositionCount);
             transpositions.String("prodotto", details.TranspositionsText);
             transpositions.End();
         }
         {
-            TObjectWriter twoLine(object.Key("due_righe"));
+            ObjectWriter twoLine(object.Key("due_righe"));
             twoLine.Strings("sopra", details.TwoLineTop);
             twoLine.Strings("sotto", details.TwoLineBottom);
             twoLine.End();
         }
         object.Integer("inversioni", details.Inversions);
         {
-            TObjectWriter leftToRight(object.Key("da_sinistra_a_destra"));
+            ObjectWriter leftToRight(object.Key("da_sinistra_a_destra"));
             leftToRight.String("cicli_disgiunti", details.LeftToRightText);
             leftToRight.Integer("ordine", details.LeftToRightOrder);
             leftToRight.End();
@@ -110,13 +115,15 @@ void AppendJsonReport(std::string& out, TAnalysedText analysed, const ResultCapt
     out += '\n';
 }
 
-TAnswered AppendJsonAnalysis(std::string& out, std::string_view line, ResultCapture& shown,
-                             const TReportOptions& options)
+Answered AppendJsonAnalysis(std::string& out, std::string_view line, ResultCapture& shown,
+                            const ReportOptions& options)
 {
-    TAnalysedText analysed = AnalyseText(line, shown, options);
-    TAnswered answered{analysed.Details.has_value(), {}};
+    AnalysedText analysed = AnalyseText(line, shown, options);
+    Answered answered{analysed.Details.has_value(), {}};
     if (analysed.Details)
         answered.Warnings = analysed.Details->Warnings;
     AppendJsonReport(out, std::move(analysed), shown, options);
     return answered;
 }
+
+}  // namespace cli

@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+namespace cli {
+
 namespace {
 
 // ASCII that a JSON string holds as it is: no control character, quote or
@@ -95,3 +97,5 @@ void AppendJsonInteger(std::string& out, std::uint64_t value)
 {
     AppendInteger(out, value);
 }
+
+}  // namespace cli

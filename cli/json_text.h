@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace cli {
+
 // Appends text as a JSON string: in quotes, with '"', '\' and the control
 // characters escaped ("\n", "\u001f"), other characters as they are, and
 // every byte that is not part of valid UTF-8 as U+FFFD, as nlohmann/json
@@ -17,3 +19,5 @@ void AppendJsonString(std::string& out, std::string_view text);
 // Appends value in decimal, "-" before a negative one.
 void AppendJsonInteger(std::string& out, std::int64_t value);
 void AppendJsonInteger(std::string& out, std::uint64_t value);
+
+}  // namespace cli

@@ -6,18 +6,19 @@
 #include <cstring>
 #include <utility>
 
+namespace cli {
+
 namespace {
 
 constexpr std::size_t BlockSize = 64 * 1024;
 
 }  // namespace
 
-TLineReader::TLineReader(int fd, std::function<void()> beforeWait)
-    : fd_(fd), beforeWait_(std::move(beforeWait))
+LineReader::LineReader(int fd, std::function<void()> beforeWait) : fd_(fd), beforeWait_(std::move(beforeWait))
 {
 }
 
-bool TLineReader::Refill()
+bool LineReader::Refill()
 {
     // What was handed out goes; a line still incomplete moves to the front.
     block_.erase(0, start_);
@@ -41,7 +42,7 @@ bool TLineReader::Refill()
     return true;
 }
 
-bool TLineReader::Next(std::string& line)
+bool LineReader::Next(std::string& line)
 {
     std::size_t searched = start_;
     for (;;) {
@@ -69,3 +70,5 @@ bool TLineReader::Next(std::string& line)
         }
     }
 }
+
+}  // namespace cli

@@ -6,12 +6,14 @@
 #include <functional>
 #include <string>
 
-class TLineReader {
+namespace cli {
+
+class LineReader {
 public:
     // Reads from fd (not closed here). beforeWait runs each time the
     // reader is about to wait for more input, so that whatever was written
     // for the lines read so far can be flushed first.
-    TLineReader(int fd, std::function<void()> beforeWait);
+    LineReader(int fd, std::function<void()> beforeWait);
 
     // The next line into line, without its "\n" nor a "\r" before it; a last
     // line without "\n" counts too. False at the end of input or on a read
@@ -31,3 +33,5 @@ private:
     bool ended_ = false;
     int error_ = 0;
 };
+
+}  // namespace cli

@@ -11,6 +11,12 @@
 #include "cli/line_reader.h"
 #include "cli/report_writer.h"
 
+using namespace groups;
+
+using namespace analysis;
+using namespace algebra;
+using namespace cli;
+
 namespace {
 
 // The exit statuses the manual documents.
@@ -28,16 +34,16 @@ int Fail(const std::string& message)
 
 int main(int argc, char* argv[])
 {
-    const TCommandLine commandLine = ParseCommandLine(argc, argv);
-    if (const auto* print = std::get_if<TPrintAndExit>(&commandLine)) {
+    const CommandLine commandLine = ParseCommandLine(argc, argv);
+    if (const auto* print = std::get_if<PrintAndExit>(&commandLine)) {
         std::fputs(print->Text.c_str(), stdout);
         return std::fflush(stdout) == 0 ? AllAccepted : Fail("impossibile scrivere sullo standard output");
     }
-    if (const auto* error = std::get_if<TUsageError>(&commandLine))
+    if (const auto* error = std::get_if<UsageError>(&commandLine))
         return Fail(error->Message + " (vedi --help)");
-    const TCliOptions& options = std::get<TCliOptions>(commandLine);
+    const CliOptions& options = std::get<CliOptions>(commandLine);
     if (options.BenchFile) {
-        const TBenchRun run = RunBench(*options.BenchFile, options.Json);
+        const BenchRun run = RunBench(*options.BenchFile, options.Json);
         if (!run.Error.empty())
             return Fail(run.Error);
         std::fwrite(run.Output.data(), 1, run.Output.size(), stdout);
@@ -51,7 +57,7 @@ int main(int argc, char* argv[])
         return std::fflush(stdout) == 0 ? AllAccepted : Fail("impossibile scrivere sullo standard output");
     }
 
-    TReportWriter writer(STDOUT_FILENO, options);
+    ReportWriter writer(STDOUT_FILENO, options);
     bool allAccepted = true;
     int readError = 0;
     if (!options.Texts.empty()) {
@@ -62,7 +68,7 @@ int main(int argc, char* argv[])
         // Streaming: whatever is queued goes out before the reader waits for
         // the next line, so a program that writes one line and waits for
         // its answer gets it.
-        TLineReader reader(STDIN_FILENO, [&writer] { writer.Flush(); });
+        LineReader reader(STDIN_FILENO, [&writer] { writer.Flush(); });
         std::string line;
         while (writer.Failed() == 0 && reader.Next(line))
             allAccepted = writer.Answer(line) && allAccepted;

@@ -9,6 +9,11 @@
 #include "cli/json_output.h"
 #include "cli/text_output.h"
 
+using namespace analysis;
+using namespace algebra;
+
+namespace cli {
+
 namespace {
 
 // Past this much queued output, Answer writes it out, so that memory stays
@@ -17,12 +22,12 @@ constexpr std::size_t FlushThreshold = 64 * 1024;
 
 }  // namespace
 
-TReportWriter::TReportWriter(int fd, const TCliOptions& options) : fd_(fd), options_(options) {}
+ReportWriter::ReportWriter(int fd, const CliOptions& options) : fd_(fd), options_(options) {}
 
-bool TReportWriter::Answer(const std::string& text)
+bool ReportWriter::Answer(const std::string& text)
 {
-    const TReportOptions options{options_.Exponent, options_.Degree};
-    TAnswered answered;
+    const ReportOptions options{options_.Exponent, options_.Degree};
+    Answered answered;
     if (options_.Json) {
         answered = AppendJsonAnalysis(queued_, text, shown_, options);
     } else {
@@ -38,7 +43,7 @@ bool TReportWriter::Answer(const std::string& text)
     return answered.Accepted;
 }
 
-bool TReportWriter::Flush()
+bool ReportWriter::Flush()
 {
     std::size_t written = 0;
     while (error_ == 0 && written < queued_.size()) {
@@ -51,3 +56,5 @@ bool TReportWriter::Flush()
     queued_.clear();
     return error_ == 0;
 }
+
+}  // namespace cli

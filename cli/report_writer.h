@@ -8,11 +8,13 @@
 #include "algebra/result_capture.h"
 #include "cli/command_line.h"
 
-class TReportWriter {
+namespace cli {
+
+class ReportWriter {
 public:
     // Writes to fd (not closed here) as options say; options must outlive
     // the writer.
-    TReportWriter(int fd, const TCliOptions& options);
+    ReportWriter(int fd, const CliOptions& options);
 
     // Analyses text and queues its report, written at the latest by the next
     // Flush. True when the text was accepted.
@@ -26,9 +28,11 @@ public:
 
 private:
     int fd_;
-    const TCliOptions& options_;
-    ResultCapture shown_;  // reused, so that its steps keep their storage
+    const CliOptions& options_;
+    algebra::ResultCapture shown_;  // reused, so that its steps keep their storage
     std::string queued_;
     bool first_ = true;
     int error_ = 0;
 };
+
+}  // namespace cli

@@ -2,6 +2,11 @@
 
 #include "algebra/permutation_details.h"
 
+using namespace analysis;
+using namespace algebra;
+
+namespace cli {
+
 namespace {
 
 // "Caption: value", or "Caption:" alone for an empty value, so that no line
@@ -24,7 +29,7 @@ void AppendIndented(std::string& out, std::string_view line)
     out += '\n';
 }
 
-void AppendDetails(std::string& out, const TPermutationDetails& details, const TReportOptions& options)
+void AppendDetails(std::string& out, const PermutationDetails& details, const ReportOptions& options)
 {
     if (options.Degree)
         AppendField(out, "Grado n", std::to_string(*options.Degree));
@@ -37,7 +42,7 @@ void AppendDetails(std::string& out, const TPermutationDetails& details, const T
     AppendField(out, "Elementi fissi", JoinedText(details.FixedPoints));
     AppendField(out, "Trasposizioni", details.TranspositionsText);
     AppendField(out, "Numero di trasposizioni", std::to_string(details.TranspositionCount));
-    const TTwoLineRows rows = TwoLineRows(details.TwoLineTop, details.TwoLineBottom);
+    const AlignedRows rows = TwoLineRows(details.TwoLineTop, details.TwoLineBottom);
     AppendField(out, "Notazione a due righe", "");
     AppendIndented(out, rows.Top);
     AppendIndented(out, rows.Bottom);
@@ -48,10 +53,10 @@ void AppendDetails(std::string& out, const TPermutationDetails& details, const T
 
 }  // namespace
 
-TAnswered AppendTextAnalysis(std::string& out, std::string_view line, ResultCapture& shown, bool details,
-                             const TReportOptions& options)
+Answered AppendTextAnalysis(std::string& out, std::string_view line, ResultCapture& shown, bool details,
+                            const ReportOptions& options)
 {
-    const TAnalysedText analysed = AnalyseText(line, shown, options);
+    const AnalysedText analysed = AnalyseText(line, shown, options);
     AppendField(out, "Stato", shown.Status);
     if (!analysed.Details)
         return {};
@@ -65,3 +70,5 @@ TAnswered AppendTextAnalysis(std::string& out, std::string_view line, ResultCapt
         AppendDetails(out, *analysed.Details, options);
     return {true, analysed.Details->Warnings};
 }
+
+}  // namespace cli

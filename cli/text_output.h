@@ -8,11 +8,15 @@
 
 #include "cli/analysed_text.h"
 
+namespace cli {
+
 // Analyses line (AnalyseText) and appends to out its lines: "Stato: ..."
 // and, when the text is accepted, the disjoint cycles, parity, order and
 // "Passaggi:" with each steps line indented by two blanks. With details,
 // also every field of the details window in its order ("Grado n" when
 // options give a degree), the power taken with options' exponent. Each
 // line ends in "\n"; element bytes pass through unchanged.
-TAnswered AppendTextAnalysis(std::string& out, std::string_view line, ResultCapture& shown, bool details,
-                             const TReportOptions& options);
+Answered AppendTextAnalysis(std::string& out, std::string_view line, algebra::ResultCapture& shown,
+                            bool details, const ReportOptions& options);
+
+}  // namespace cli

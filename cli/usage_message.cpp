@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace cli {
+
 namespace {
 
 // "--json" and "maybe" from CLI11's "Could not convert: --json = maybe", the
@@ -58,3 +60,5 @@ std::string UsageMessage(const CLI::ParseError& error)
         return "impossibile leggere il file di configurazione";
     return "argomenti non validi";
 }
+
+}  // namespace cli

@@ -34,7 +34,7 @@ double Linear(double channel)
 
 }  // namespace
 
-TColour FromRgb8(int red, int green, int blue)
+Colour FromRgb8(int red, int green, int blue)
 {
     const auto wide = [](int channel) {
         return static_cast<std::uint16_t>(std::clamp(channel, 0, 255) * 0x101);
@@ -42,7 +42,7 @@ TColour FromRgb8(int red, int green, int blue)
     return {wide(red), wide(green), wide(blue)};
 }
 
-TColour FromHsl(int hue, int saturation, int lightness)
+Colour FromHsl(int hue, int saturation, int lightness)
 {
     // Stored as Qt stores them: hundredths of a degree, 16-bit fractions.
     const int hundredths = ((hue % 360 + 360) % 360) * 100;
@@ -81,7 +81,7 @@ TColour FromHsl(int hue, int saturation, int lightness)
     return {channels[0], channels[1], channels[2]};
 }
 
-std::string HexText(const TColour& colour)
+std::string HexText(const Colour& colour)
 {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", Channel8(colour.Red), Channel8(colour.Green),
@@ -89,23 +89,23 @@ std::string HexText(const TColour& colour)
     return text;
 }
 
-double RelativeLuminance(const TColour& colour)
+double RelativeLuminance(const Colour& colour)
 {
     return 0.2126 * Linear(Fraction(colour.Red)) + 0.7152 * Linear(Fraction(colour.Green)) +
            0.0722 * Linear(Fraction(colour.Blue));
 }
 
-double ContrastRatio(const TColour& a, const TColour& b)
+double ContrastRatio(const Colour& a, const Colour& b)
 {
     const double la = RelativeLuminance(a);
     const double lb = RelativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-std::optional<std::size_t> FirstReadable(const TColour& background, std::span<const TColour> candidates)
+std::optional<std::size_t> FirstReadable(const Colour& background, std::span<const Colour> candidates)
 {
     std::size_t index = 0;
-    for (const TColour& candidate : candidates) {
+    for (const Colour& candidate : candidates) {
         if (ContrastRatio(candidate, background) >= MinimumTextContrast)
             return index;
         ++index;
@@ -113,19 +113,19 @@ std::optional<std::size_t> FirstReadable(const TColour& background, std::span<co
     return std::nullopt;
 }
 
-TColour BlackOrWhiteOn(const TColour& background)
+Colour BlackOrWhiteOn(const Colour& background)
 {
     return ContrastRatio(Black, background) >= ContrastRatio(White, background) ? Black : White;
 }
 
-TColour ReadableOn(const TColour& background, std::initializer_list<TColour> candidates)
+Colour ReadableOn(const Colour& background, std::initializer_list<Colour> candidates)
 {
-    const std::span<const TColour> list(candidates.begin(), candidates.size());
+    const std::span<const Colour> list(candidates.begin(), candidates.size());
     const std::optional<std::size_t> first = FirstReadable(background, list);
     return first ? list[*first] : BlackOrWhiteOn(background);
 }
 
-TColour Mixed(const TColour& from, const TColour& to, double share)
+Colour Mixed(const Colour& from, const Colour& to, double share)
 {
     // Each channel a float fraction, as QColor's redF() gives it, stored back
     // as QColor::fromRgbF stores it.
@@ -136,7 +136,7 @@ TColour Mixed(const TColour& from, const TColour& to, double share)
     return {mix(from.Red, to.Red), mix(from.Green, to.Green), mix(from.Blue, to.Blue)};
 }
 
-TColour Over(const TColour& colour, const TColour& background)
+Colour Over(const Colour& colour, const Colour& background)
 {
     return Mixed(background, colour, Fraction(colour.Alpha));
 }

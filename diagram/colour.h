@@ -20,54 +20,54 @@ inline constexpr double MinimumTextContrast = 4.5;
 // rings and arrows against the background.
 inline constexpr double MinimumGraphicContrast = 3;
 
-struct TColour {
+struct Colour {
     std::uint16_t Red = 0;
     std::uint16_t Green = 0;
     std::uint16_t Blue = 0;
     std::uint16_t Alpha = 0xffff;
 
-    bool operator==(const TColour&) const = default;
+    bool operator==(const Colour&) const = default;
 };
 
-inline constexpr TColour Black{0, 0, 0};
-inline constexpr TColour White{0xffff, 0xffff, 0xffff};
+inline constexpr Colour Black{0, 0, 0};
+inline constexpr Colour White{0xffff, 0xffff, 0xffff};
 
 // The colour of 8-bit channels, opaque.
-TColour FromRgb8(int red, int green, int blue);
+Colour FromRgb8(int red, int green, int blue);
 
 // The colour of hue (degrees, taken modulo 360), saturation and lightness
 // (0 to 255), as QColor::fromHsl gives it.
-TColour FromHsl(int hue, int saturation, int lightness);
+Colour FromHsl(int hue, int saturation, int lightness);
 
 // The 8-bit channels, as QColor::red() and its siblings give them, written
 // "#rrggbb".
-std::string HexText(const TColour& colour);
+std::string HexText(const Colour& colour);
 
 // The WCAG 2 relative luminance of a colour, from 0 (black) to 1 (white);
 // alpha is ignored.
-double RelativeLuminance(const TColour& colour);
+double RelativeLuminance(const Colour& colour);
 
 // The WCAG 2 contrast ratio of two colours, from 1 (the same luminance) to
 // 21 (black and white), whichever is the lighter.
-double ContrastRatio(const TColour& a, const TColour& b);
+double ContrastRatio(const Colour& a, const Colour& b);
 
 // The index of the first of the candidates with at least
 // MinimumTextContrast on the background, if any. Candidates are taken as
 // opaque.
-std::optional<std::size_t> FirstReadable(const TColour& background, std::span<const TColour> candidates);
+std::optional<std::size_t> FirstReadable(const Colour& background, std::span<const Colour> candidates);
 
 // Black or white, whichever reads better on the background: one of the two
 // always reaches 4.58.
-TColour BlackOrWhiteOn(const TColour& background);
+Colour BlackOrWhiteOn(const Colour& background);
 
 // The first readable candidate (FirstReadable), else BlackOrWhiteOn.
-TColour ReadableOn(const TColour& background, std::initializer_list<TColour> candidates);
+Colour ReadableOn(const Colour& background, std::initializer_list<Colour> candidates);
 
 // The colour share of the way from `from` to `to` (0 gives from, 1 gives
 // to), channel by channel; opaque.
-TColour Mixed(const TColour& from, const TColour& to, double share);
+Colour Mixed(const Colour& from, const Colour& to, double share);
 
 // A colour as it shows when drawn with its alpha over an opaque background.
-TColour Over(const TColour& colour, const TColour& background);
+Colour Over(const Colour& colour, const Colour& background);
 
 }  // namespace diagram

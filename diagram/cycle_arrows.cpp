@@ -10,16 +10,16 @@ namespace {
 
 constexpr double Degrees = 180 / std::numbers::pi;
 
-TPoint Direction(double angle)
+Point Direction(double angle)
 {
     return {std::cos(angle), std::sin(angle)};
 }
 
-TArcArrow Loop(const TPoint& node, double radius)
+ArcArrow Loop(const Point& node, double radius)
 {
     using namespace CycleShape;
     const double rise = LoopRise * radius, loop = LoopRadius * radius;
-    const TPoint centre = node - TPoint{0, rise};
+    const Point centre = node - Point{0, rise};
     // Where the loop crosses the node's circle, seen from the node: a above
     // its centre, h to either side.
     const double a = (rise * rise + radius * radius - loop * loop) / (2 * rise);
@@ -30,23 +30,23 @@ TArcArrow Loop(const TPoint& node, double radius)
 
 // One arrow over the line between the nodes, one under it, each an arc of
 // a circle.
-void AddPair(std::vector<TArcArrow>& arrows, const TPoint& first, const TPoint& second, double radius)
+void AddPair(std::vector<ArcArrow>& arrows, const Point& first, const Point& second, double radius)
 {
     const double leave = 50 / Degrees;
     for (const bool above : {true, false}) {
         // Above from first to second, leaving first up to the right; below
         // from second to first, leaving second down to the left.
-        const TPoint from = above ? first : second, to = above ? second : first;
-        const TPoint start = from + Direction(above ? -leave : std::numbers::pi - leave) * radius;
-        const TPoint end = to + Direction(above ? std::numbers::pi + leave : leave) * radius;
+        const Point from = above ? first : second, to = above ? second : first;
+        const Point start = from + Direction(above ? -leave : std::numbers::pi - leave) * radius;
+        const Point end = to + Direction(above ? std::numbers::pi + leave : leave) * radius;
         // The arc's middle lies CycleShape::PairBulge radii off the line
         // between the nodes: its height over the chord from start to end
         // gives the circle.
         const double chord = std::hypot(end.X - start.X, end.Y - start.Y);
         const double height = CycleShape::PairBulge * radius - std::abs(start.Y - first.Y);
         const double circle = (chord * chord / 4 + height * height) / (2 * height);
-        const TPoint middle = (start + end) / 2;
-        const TPoint centre = middle + TPoint{0, above ? circle - height : height - circle};
+        const Point middle = (start + end) / 2;
+        const Point centre = middle + Point{0, above ? circle - height : height - circle};
         const double fromAngle = std::atan2(start.Y - centre.Y, start.X - centre.X);
         double toAngle = std::atan2(end.Y - centre.Y, end.X - centre.X);
         if (toAngle < fromAngle)
@@ -56,7 +56,7 @@ void AddPair(std::vector<TArcArrow>& arrows, const TPoint& first, const TPoint& 
 }
 
 // Arcs of the ring from each node to the next.
-void AddRing(std::vector<TArcArrow>& arrows, const TCyclePlace& place, double radius)
+void AddRing(std::vector<ArcArrow>& arrows, const CyclePlace& place, double radius)
 {
     const int count = static_cast<int>(place.Nodes.size());
     // The angle, seen from the ring's centre, between a node's centre and
@@ -71,9 +71,9 @@ void AddRing(std::vector<TArcArrow>& arrows, const TCyclePlace& place, double ra
 
 }  // namespace
 
-std::vector<TArcArrow> CycleArrows(const TCyclePlace& place, double nodeRadius)
+std::vector<ArcArrow> CycleArrows(const CyclePlace& place, double nodeRadius)
 {
-    std::vector<TArcArrow> arrows;
+    std::vector<ArcArrow> arrows;
     if (place.Nodes.size() == 1)
         arrows.push_back(Loop(place.Nodes[0], nodeRadius));
     else if (place.Nodes.size() == 2)
@@ -83,23 +83,23 @@ std::vector<TArcArrow> CycleArrows(const TCyclePlace& place, double nodeRadius)
     return arrows;
 }
 
-TArrowStyle ArrowStyle(double nodeRadius)
+ArrowStyle StyleForNodes(double nodeRadius)
 {
     return {std::max(1.0, nodeRadius / 10), std::clamp(nodeRadius * 0.5, 3.0, 12.0)};
 }
 
-TArrowOutline ArrowOutline(const TArcArrow& arrow, const TArrowStyle& style)
+ArrowOutline OutlineOf(const ArcArrow& arrow, const ArrowStyle& style)
 {
-    TArrowOutline outline;
+    ArrowOutline outline;
     outline.Centre = arrow.Centre;
     outline.Tip = arrow.Centre + Direction(arrow.To) * arrow.Radius;
-    const TPoint direction = Direction(arrow.To + std::numbers::pi / 2);
+    const Point direction = Direction(arrow.To + std::numbers::pi / 2);
     outline.From = arrow.From;
     outline.End = std::max(arrow.From, arrow.To - 0.7 * style.HeadLength / arrow.Radius);
     outline.Outer = arrow.Radius + style.Width / 2;
     outline.Inner = std::max(0.0, arrow.Radius - style.Width / 2);
-    const TPoint back = -direction * style.HeadLength;
-    const TPoint side = TPoint{-direction.Y, direction.X} * (style.HeadLength * 0.45);
+    const Point back = -direction * style.HeadLength;
+    const Point side = Point{-direction.Y, direction.X} * (style.HeadLength * 0.45);
     outline.HeadLeft = outline.Tip + back + side;
     outline.HeadRight = outline.Tip + back - side;
     return outline;
@@ -110,7 +110,7 @@ double NodeBorder(double nodeRadius)
     return std::max(1.0, nodeRadius / 12);
 }
 
-TPoint OnCircle(const TPoint& centre, double radius, double angle)
+Point OnCircle(const Point& centre, double radius, double angle)
 {
     return centre + Direction(angle) * radius;
 }

@@ -12,8 +12,8 @@ namespace diagram {
 
 // An arrow along the circle around Centre, from angle From to angle To
 // (radians, clockwise on screen, To > From), its head's tip at To.
-struct TArcArrow {
-    TPoint Centre;
+struct ArcArrow {
+    Point Centre;
     double Radius = 0;
     double From = 0;
     double To = 0;
@@ -24,35 +24,35 @@ struct TArcArrow {
 // right; a 2-cycle's arc over the line between its nodes, from the first to
 // the second, and the one under it, back; a ring's arcs from each node to
 // the next.
-std::vector<TArcArrow> CycleArrows(const TCyclePlace& place, double nodeRadius);
+std::vector<ArcArrow> CycleArrows(const CyclePlace& place, double nodeRadius);
 
 // How thick the arrows are drawn at a node radius.
-struct TArrowStyle {
+struct ArrowStyle {
     double Width = 0;       // of the line
     double HeadLength = 0;  // from the head's base to its tip
 };
-TArrowStyle ArrowStyle(double nodeRadius);
+ArrowStyle StyleForNodes(double nodeRadius);
 
 // What an arrow's drawing fills: the band between two arcs around Centre,
 // radii Outer and Inner, from angle From to angle End, which stops under
 // the head (the tip is narrower than the line); and the head, a triangle.
-struct TArrowOutline {
-    TPoint Centre;
+struct ArrowOutline {
+    Point Centre;
     double Outer = 0;
     double Inner = 0;
     double From = 0;
     double End = 0;
-    TPoint Tip;
-    TPoint HeadLeft;
-    TPoint HeadRight;
+    Point Tip;
+    Point HeadLeft;
+    Point HeadRight;
 };
-TArrowOutline ArrowOutline(const TArcArrow& arrow, const TArrowStyle& style);
+ArrowOutline OutlineOf(const ArcArrow& arrow, const ArrowStyle& style);
 
 // The width of the ring in the cycle's colour around each node's disc.
 double NodeBorder(double nodeRadius);
 
 // The point at angle (radians, clockwise on screen) on the circle of the
 // given radius around centre.
-TPoint OnCircle(const TPoint& centre, double radius, double angle);
+Point OnCircle(const Point& centre, double radius, double angle);
 
 }  // namespace diagram

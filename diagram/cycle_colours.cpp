@@ -13,14 +13,14 @@ constexpr double FillTint = 0.22;
 
 }  // namespace
 
-TColour CycleColour(int index, const TColour& background)
+Colour CycleColour(int index, const Colour& background)
 {
     // Steps of the golden angle keep any two neighbours far apart in hue.
     const int hue = static_cast<int>(std::lround(std::fmod(index * 137.508, 360.0)));
     const bool dark = ContrastRatio(White, background) > ContrastRatio(Black, background);
     const int saturation = dark ? 170 : 190;
     int lightness = dark ? 170 : 90;
-    TColour colour = FromHsl(hue, saturation, lightness);
+    Colour colour = FromHsl(hue, saturation, lightness);
     // At that lightness a few hues are too close to the background (yellow
     // on white): they move away from it, in small steps, keeping their hue.
     // White or black, the last step, reaches 4.58 on its side.
@@ -31,10 +31,10 @@ TColour CycleColour(int index, const TColour& background)
     return colour;
 }
 
-TCycleColours CycleColours(int index, const TColour& background, const TColour& text)
+CycleColours ColoursOfCycle(int index, const Colour& background, const Colour& text)
 {
-    const TColour ring = CycleColour(index, background);
-    const TColour fill = Mixed(background, ring, FillTint);
+    const Colour ring = CycleColour(index, background);
+    const Colour fill = Mixed(background, ring, FillTint);
     return {ring, fill, ReadableOn(fill, {Over(text, fill)})};
 }
 

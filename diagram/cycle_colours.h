@@ -13,15 +13,15 @@ namespace diagram {
 // (steps of the golden angle), and the colour stands at least
 // MinimumGraphicContrast from the background, light on a background that
 // white reads better on, dark elsewhere.
-TColour CycleColour(int index, const TColour& background);
+Colour CycleColour(int index, const Colour& background);
 
 // How one cycle's nodes are drawn on a background, with the theme's text
 // colour (which may be translucent).
-struct TCycleColours {
-    TColour Ring;   // the ring round each node, and the cycle's arrows: CycleColour
-    TColour Fill;   // inside each node: a light tint of Ring over the background
-    TColour Label;  // the elements, on Fill: the text colour where it reads, else black or white
+struct CycleColours {
+    Colour Ring;   // the ring round each node, and the cycle's arrows: CycleColour
+    Colour Fill;   // inside each node: a light tint of Ring over the background
+    Colour Label;  // the elements, on Fill: the text colour where it reads, else black or white
 };
-TCycleColours CycleColours(int index, const TColour& background, const TColour& text);
+CycleColours ColoursOfCycle(int index, const Colour& background, const Colour& text);
 
 }  // namespace diagram

@@ -28,7 +28,7 @@ double RingRadius(int length)
 }
 
 // The size of a cycle's drawing, in node radii, padding left out.
-TSize ShapeSize(int length)
+Size ShapeSize(int length)
 {
     using namespace CycleShape;
     if (length == 1)
@@ -39,7 +39,7 @@ TSize ShapeSize(int length)
     return {side, side};
 }
 
-struct TRow {
+struct LayoutRow {
     std::size_t First = 0;  // the first cycle in the row
     std::size_t End = 0;    // one past the last
     double Width = 0;       // in node radii, padding included
@@ -49,15 +49,15 @@ struct TRow {
 // The cycles broken into rows no wider than width (in node radii), each
 // row taking as many cycles as fit. Empty when some cycle alone is too
 // wide.
-std::vector<TRow> Rows(const std::vector<TSize>& cells, double width)
+std::vector<LayoutRow> Rows(const std::vector<Size>& cells, double width)
 {
-    std::vector<TRow> rows;
+    std::vector<LayoutRow> rows;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (cells[i].Width > width)
             return {};
         if (rows.empty() || rows.back().Width + cells[i].Width > width)
             rows.push_back({i, i, 0, 0});
-        TRow& row = rows.back();
+        LayoutRow& row = rows.back();
         row.End = i + 1;
         row.Width += cells[i].Width;
         row.Height = std::max(row.Height, cells[i].Height);
@@ -65,13 +65,13 @@ std::vector<TRow> Rows(const std::vector<TSize>& cells, double width)
     return rows;
 }
 
-bool Fits(const std::vector<TSize>& cells, const TSize& area, double radius)
+bool Fits(const std::vector<Size>& cells, const Size& area, double radius)
 {
-    const std::vector<TRow> rows = Rows(cells, area.Width / radius);
+    const std::vector<LayoutRow> rows = Rows(cells, area.Width / radius);
     if (rows.empty())
         return false;
     double height = 0;
-    for (const TRow& row : rows)
+    for (const LayoutRow& row : rows)
         height += row.Height;
     return height * radius <= area.Height;
 }
@@ -79,7 +79,7 @@ bool Fits(const std::vector<TSize>& cells, const TSize& area, double radius)
 // The largest radius from low, which fits, to high at which the cells
 // fit: a larger radius makes every cell larger and never lets a row hold
 // more, so fitting is monotone and a bisection finds the limit.
-double LargestFitting(const std::vector<TSize>& cells, const TSize& area, double low, double high)
+double LargestFitting(const std::vector<Size>& cells, const Size& area, double low, double high)
 {
     for (int step = 0; step < 40; ++step) {
         const double middle = (low + high) / 2;
@@ -90,14 +90,14 @@ double LargestFitting(const std::vector<TSize>& cells, const TSize& area, double
 
 // The usual node radius: the largest up to MaxNodeRadius at which the
 // cells fit.
-double LargestRadius(const std::vector<TSize>& cells, const TSize& area)
+double LargestRadius(const std::vector<Size>& cells, const Size& area)
 {
     if (Fits(cells, area, MaxNodeRadius))
         return MaxNodeRadius;
     return LargestFitting(cells, area, 0, MaxNodeRadius);
 }
 
-struct TNodeSize {
+struct NodeSize {
     double Radius = 0;
     int LabelPixelSize = 0;
 };
@@ -105,8 +105,7 @@ struct TNodeSize {
 // The node radius and label size that show the widest label whole, the
 // radius no smaller than usual and the labels no larger than usual makes
 // them; usual and its labels when no such pair fits the area.
-TNodeSize NodeSize(const std::vector<TSize>& cells, const TSize& area, double usual,
-                   const TLabelMeasure& widest)
+NodeSize FitNodes(const std::vector<Size>& cells, const Size& area, double usual, const LabelMeasure& widest)
 {
     const int usualSize = LabelPixelSize(usual);
     const auto needed = [&](int size) {
@@ -116,7 +115,7 @@ TNodeSize NodeSize(const std::vector<TSize>& cells, const TSize& area, double us
     if (usual == MaxNodeRadius && needed(usualSize) > usual) {
         // No cell can be wider or taller than the area.
         double high = std::numeric_limits<double>::max();
-        for (const TSize& cell : cells)
+        for (const Size& cell : cells)
             high = std::min({high, area.Width / cell.Width, area.Height / cell.Height});
         roomiest = Fits(cells, area, high) ? high : LargestFitting(cells, area, usual, high);
     }
@@ -128,18 +127,18 @@ TNodeSize NodeSize(const std::vector<TSize>& cells, const TSize& area, double us
 }
 
 // The nodes of a cycle whose drawing has its top left corner at origin.
-TCyclePlace Place(int length, const TPoint& origin, double radius)
+CyclePlace Place(int length, const Point& origin, double radius)
 {
     using namespace CycleShape;
-    TCyclePlace place;
-    const TSize size = ShapeSize(length) * radius;
+    CyclePlace place;
+    const Size size = ShapeSize(length) * radius;
     place.Bounds = {origin, size};
     if (length == 1) {
-        place.Centre = origin + TPoint{radius, (LoopRise + LoopRadius) * radius};
+        place.Centre = origin + Point{radius, (LoopRise + LoopRadius) * radius};
         place.Nodes.push_back(place.Centre);
     } else if (length == 2) {
         place.Centre = place.Bounds.Centre();
-        const TPoint half{PairSpan / 2 * radius, 0};
+        const Point half{PairSpan / 2 * radius, 0};
         place.Nodes = {place.Centre - half, place.Centre + half};
         place.RingRadius = PairSpan / 2 * radius;
     } else {
@@ -147,7 +146,7 @@ TCyclePlace Place(int length, const TPoint& origin, double radius)
         place.RingRadius = RingRadius(length) * radius;
         for (int i = 0; i < length; ++i) {
             const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * i / length;
-            place.Nodes.push_back(place.Centre + TPoint{std::cos(angle), std::sin(angle)} * place.RingRadius);
+            place.Nodes.push_back(place.Centre + Point{std::cos(angle), std::sin(angle)} * place.RingRadius);
         }
     }
     return place;
@@ -155,39 +154,39 @@ TCyclePlace Place(int length, const TPoint& origin, double radius)
 
 }  // namespace
 
-TCycleLayout LayOutCycles(const std::vector<int>& lengths, const TSize& area, const TLabelMeasure& widest)
+CycleLayout LayOutCycles(const std::vector<int>& lengths, const Size& area, const LabelMeasure& widest)
 {
-    TCycleLayout layout;
+    CycleLayout layout;
     if (lengths.empty() || area.IsEmpty())
         return layout;
-    std::vector<TSize> cells;
+    std::vector<Size> cells;
     cells.reserve(lengths.size());
     for (const int length : lengths)
-        cells.push_back(ShapeSize(length) + TSize{2 * Padding, 2 * Padding});
+        cells.push_back(ShapeSize(length) + Size{2 * Padding, 2 * Padding});
 
     const double usual = LargestRadius(cells, area);
     if (usual <= 0)
         return layout;
-    const TNodeSize node =
-        widest ? NodeSize(cells, area, usual, widest) : TNodeSize{usual, LabelPixelSize(usual)};
+    const NodeSize node =
+        widest ? FitNodes(cells, area, usual, widest) : NodeSize{usual, LabelPixelSize(usual)};
     const double radius = node.Radius;
     layout.NodeRadius = radius;
     layout.LabelPixelSize = node.LabelPixelSize;
     layout.LabelRoom = LabelWidth(radius);
-    const std::vector<TRow> rows = Rows(cells, area.Width / radius);
+    const std::vector<LayoutRow> rows = Rows(cells, area.Width / radius);
     double blockHeight = 0;
-    for (const TRow& row : rows)
+    for (const LayoutRow& row : rows)
         blockHeight += row.Height * radius;
 
     double top = (area.Height - blockHeight) / 2;
-    for (const TRow& row : rows) {
+    for (const LayoutRow& row : rows) {
         double left = (area.Width - row.Width * radius) / 2;
         for (std::size_t i = row.First; i < row.End; ++i) {
-            const TSize cell = cells[i] * radius;
+            const Size cell = cells[i] * radius;
             // Each cycle in the middle of its cell, the cell in the middle of
             // its row's height.
-            const TPoint origin{left + Padding * radius,
-                                top + (row.Height * radius - cell.Height) / 2 + Padding * radius};
+            const Point origin{left + Padding * radius,
+                               top + (row.Height * radius - cell.Height) / 2 + Padding * radius};
             layout.Cycles.push_back(Place(lengths[i], origin, radius));
             left += cell.Width;
         }
@@ -196,12 +195,12 @@ TCycleLayout LayOutCycles(const std::vector<int>& lengths, const TSize& area, co
     return layout;
 }
 
-TNodeIndex NodeAt(const TCycleLayout& layout, const TPoint& point)
+NodeIndex NodeAt(const CycleLayout& layout, const Point& point)
 {
     for (std::size_t k = 0; k < layout.Cycles.size(); ++k) {
-        const std::vector<TPoint>& nodes = layout.Cycles[k].Nodes;
+        const std::vector<Point>& nodes = layout.Cycles[k].Nodes;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
-            const TPoint offset = point - nodes[i];
+            const Point offset = point - nodes[i];
             if (offset.X * offset.X + offset.Y * offset.Y <= layout.NodeRadius * layout.NodeRadius)
                 return {static_cast<int>(k), static_cast<int>(i)};
         }
@@ -219,12 +218,12 @@ double LabelWidth(double nodeRadius)
     return LabelRoomPerRadius * nodeRadius;
 }
 
-TRect PictureBounds(const TCycleLayout& layout, const TSize& area, double margin)
+Rect PictureBounds(const CycleLayout& layout, const Size& area, double margin)
 {
     if (layout.Cycles.empty())
         return {{0, 0}, area};
     double left = area.Width, top = area.Height, right = 0, bottom = 0;
-    for (const TCyclePlace& place : layout.Cycles) {
+    for (const CyclePlace& place : layout.Cycles) {
         left = std::min(left, place.Bounds.Origin.X);
         top = std::min(top, place.Bounds.Origin.Y);
         right = std::max(right, place.Bounds.Origin.X + place.Bounds.Size.Width);

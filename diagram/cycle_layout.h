@@ -24,18 +24,18 @@ constexpr double PairBulge = 1.5;
 constexpr double PairSpan = 3.6;
 }  // namespace CycleShape
 
-struct TCyclePlace {
-    TRect Bounds;               // everything drawn for the cycle, arrows and loop included
-    TPoint Centre;              // the centre of the ring (of the node, for a 1-cycle)
-    double RingRadius = 0;      // the distance of the nodes from Centre; 0 for a 1-cycle
-    std::vector<TPoint> Nodes;  // the centres of the nodes, in the cycle's order
+struct CyclePlace {
+    Rect Bounds;               // everything drawn for the cycle, arrows and loop included
+    Point Centre;              // the centre of the ring (of the node, for a 1-cycle)
+    double RingRadius = 0;     // the distance of the nodes from Centre; 0 for a 1-cycle
+    std::vector<Point> Nodes;  // the centres of the nodes, in the cycle's order
 };
 
-struct TCycleLayout {
+struct CycleLayout {
     double NodeRadius = 0;   // the same for every node, so that labels read alike
     int LabelPixelSize = 0;  // the labels' font size
     double LabelRoom = 0;    // how wide a label may be inside a node, before it is cut short
-    std::vector<TCyclePlace> Cycles;
+    std::vector<CyclePlace> Cycles;
 };
 
 // The node radius never grows past this for its own sake, however large the
@@ -49,7 +49,7 @@ constexpr int ReadableLabelPixelSize = 10;
 
 // How wide, in pixels, the widest label is drawn at a font pixel size; the
 // width must not shrink as the size grows.
-using TLabelMeasure = std::function<double(int pixelSize)>;
+using LabelMeasure = std::function<double(int pixelSize)>;
 
 // Places cycles of the given lengths (each at least 1), in their order,
 // left to right and top to bottom, inside area (origin at 0, 0): each
@@ -64,16 +64,15 @@ using TLabelMeasure = std::function<double(int pixelSize)>;
 // area and the whole block down it. Nodes of one cycle start at the top of
 // the ring and go clockwise. No cycles, or an empty area, give an empty
 // layout.
-TCycleLayout LayOutCycles(const std::vector<int>& lengths, const TSize& area,
-                          const TLabelMeasure& widest = {});
+CycleLayout LayOutCycles(const std::vector<int>& lengths, const Size& area, const LabelMeasure& widest = {});
 
 // The node under point, as the cycle's index and the node's index in it;
 // cycle = -1 when there is none.
-struct TNodeIndex {
+struct NodeIndex {
     int Cycle = -1;
     int Node = -1;
 };
-TNodeIndex NodeAt(const TCycleLayout& layout, const TPoint& point);
+NodeIndex NodeAt(const CycleLayout& layout, const Point& point);
 
 // The usual pixel size of the labels inside nodes of the given radius.
 int LabelPixelSize(double nodeRadius);
@@ -85,7 +84,7 @@ double LabelWidth(double nodeRadius);
 // What a picture of the drawing keeps of area: the cycles' bounds and
 // margin pixels around them, whole pixels, within area. The whole area
 // when there are no cycles.
-TRect PictureBounds(const TCycleLayout& layout, const TSize& area, double margin);
+Rect PictureBounds(const CycleLayout& layout, const Size& area, double margin);
 
 // The margin a picture keeps around the cycles, in pixels.
 constexpr double PictureMargin = 12;

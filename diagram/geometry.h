@@ -7,58 +7,58 @@
 
 namespace diagram {
 
-struct TPoint {
+struct Point {
     double X = 0;
     double Y = 0;
 
-    bool operator==(const TPoint&) const = default;
+    bool operator==(const Point&) const = default;
 };
 
-inline TPoint operator+(const TPoint& a, const TPoint& b)
+inline Point operator+(const Point& a, const Point& b)
 {
     return {a.X + b.X, a.Y + b.Y};
 }
-inline TPoint operator-(const TPoint& a, const TPoint& b)
+inline Point operator-(const Point& a, const Point& b)
 {
     return {a.X - b.X, a.Y - b.Y};
 }
-inline TPoint operator-(const TPoint& a)
+inline Point operator-(const Point& a)
 {
     return {-a.X, -a.Y};
 }
-inline TPoint operator*(const TPoint& a, double factor)
+inline Point operator*(const Point& a, double factor)
 {
     return {a.X * factor, a.Y * factor};
 }
-inline TPoint operator/(const TPoint& a, double divisor)
+inline Point operator/(const Point& a, double divisor)
 {
     return {a.X / divisor, a.Y / divisor};
 }
 
-struct TSize {
+struct Size {
     double Width = 0;
     double Height = 0;
 
     // True when either side is not positive: nothing fits in it.
     bool IsEmpty() const { return Width <= 0 || Height <= 0; }
-    bool operator==(const TSize&) const = default;
+    bool operator==(const Size&) const = default;
 };
 
-inline TSize operator+(const TSize& a, const TSize& b)
+inline Size operator+(const Size& a, const Size& b)
 {
     return {a.Width + b.Width, a.Height + b.Height};
 }
-inline TSize operator*(const TSize& a, double factor)
+inline Size operator*(const Size& a, double factor)
 {
     return {a.Width * factor, a.Height * factor};
 }
 
-struct TRect {
-    TPoint Origin;  // the top left corner
-    TSize Size;
+struct Rect {
+    Point Origin;  // the top left corner
+    diagram::Size Size;
 
-    TPoint Centre() const { return {Origin.X + Size.Width / 2, Origin.Y + Size.Height / 2}; }
-    bool operator==(const TRect&) const = default;
+    Point Centre() const { return {Origin.X + Size.Width / 2, Origin.Y + Size.Height / 2}; }
+    bool operator==(const Rect&) const = default;
 };
 
 }  // namespace diagram

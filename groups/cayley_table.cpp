@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <map>
 
+using namespace algebra;
+
+namespace groups {
+
 std::optional<CayleyTable> MakeCayleyTable(const std::vector<Permutation>& elements,
                                            Permutation::Reading reading)
 {
@@ -38,3 +42,5 @@ std::string CayleyCsv(const CayleyTable& table)
     }
     return csv;
 }
+
+}  // namespace groups

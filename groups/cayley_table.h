@@ -9,6 +9,8 @@
 
 #include "algebra/permutation.h"
 
+namespace groups {
+
 // Row r, column c: the index in elements of elements[r] times elements[c].
 using CayleyTable = std::vector<std::vector<std::uint32_t>>;
 
@@ -18,10 +20,13 @@ using CayleyTable = std::vector<std::vector<std::uint32_t>>;
 // program reads products; with LeftToRight the row element acts first.
 // Nothing when a product is not among elements, that is when they are not
 // closed under the product.
-std::optional<CayleyTable> MakeCayleyTable(const std::vector<Permutation>& elements,
-                                           Permutation::Reading reading = Permutation::Reading::RightToLeft);
+std::optional<CayleyTable>
+MakeCayleyTable(const std::vector<algebra::Permutation>& elements,
+                algebra::Permutation::Reading reading = algebra::Permutation::Reading::RightToLeft);
 
 // The table as CSV, each element named by its place in the list counted
 // from 1: a first line ",1,2,...,m", then one line "r,e1,...,em" per row;
 // lines end in CRLF, as RFC 4180 has them.
 std::string CayleyCsv(const CayleyTable& table);
+
+}  // namespace groups

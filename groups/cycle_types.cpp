@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace groups {
+
 namespace {
 
 // Every partition of n into parts of at most largest, longest part first,
@@ -67,3 +69,5 @@ CycleTypeTable CycleTypesOfSymmetric(std::uint32_t n, bool onlyAlternating)
     }
     return table;
 }
+
+}  // namespace groups

@@ -9,6 +9,8 @@
 #include <map>
 #include <vector>
 
+namespace groups {
+
 struct CycleTypeRow {
     std::vector<std::int32_t> Type;  // the cycle lengths, 1-cycles included, longest first
     mpz_class Count;                 // how many permutations of 1..n have this type
@@ -33,3 +35,5 @@ constexpr std::uint32_t MaxCycleTypeDegree = 30;
 // of a type with m_k cycles of length k is n! / prod(k^m_k m_k!). n outside
 // 1..30 gives an empty table.
 CycleTypeTable CycleTypesOfSymmetric(std::uint32_t n, bool onlyAlternating = false);
+
+}  // namespace groups

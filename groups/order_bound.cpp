@@ -2,7 +2,9 @@
 
 #include <numeric>
 
-namespace GroupsInternal {
+namespace groups {
+
+namespace detail {
 
 namespace {
 
@@ -180,4 +182,6 @@ mpz_class OrderBound(std::size_t degree, const std::vector<Images>& generators)
     return bound;
 }
 
-}  // namespace GroupsInternal
+}  // namespace detail
+
+}  // namespace groups

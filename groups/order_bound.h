@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace GroupsInternal {
+namespace groups {
+
+namespace detail {
 
 using Point = std::uint32_t;
 using Images = std::vector<Point>;
@@ -25,4 +27,6 @@ std::vector<std::uint32_t> OrbitNumbers(std::size_t degree, const std::vector<Im
 // orbit of k points: k!), halved when every generator is even.
 mpz_class OrderBound(std::size_t degree, const std::vector<Images>& generators);
 
-}  // namespace GroupsInternal
+}  // namespace detail
+
+}  // namespace groups

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+using namespace algebra;
+
+namespace groups {
+
 std::string OrderExplanation(const PermutationGroup& group)
 {
     const std::vector<std::uint64_t> lengths = group.OrbitLengths();
@@ -13,3 +17,5 @@ std::string OrderExplanation(const PermutationGroup& group)
         text += (lengths.empty() ? "" : " = ") + group.Order().get_str();
     return text;
 }
+
+}  // namespace groups

@@ -7,8 +7,12 @@
 #include "algebra/natural_order.h"
 #include "groups/stabiliser_chain.h"
 
-using GroupsInternal::Images;
-using GroupsInternal::Point;
+using namespace algebra;
+
+namespace groups {
+
+using detail::Images;
+using detail::Point;
 
 namespace {
 
@@ -46,14 +50,14 @@ PermutationGroup::PermutationGroup(std::span<const Permutation> generators, cons
     generators_.reserve(generators.size());
     for (const Permutation& g : generators)
         generators_.push_back(*g.OnPoints(points_));  // the domain holds every point of g
-    chain_ = GroupsInternal::BuildChain(points_->Size(), ImagesOf(generators_));
-    order_ = GroupsInternal::ChainOrder(*chain_);
+    chain_ = detail::BuildChain(points_->Size(), ImagesOf(generators_));
+    order_ = detail::ChainOrder(*chain_);
 }
 
 std::vector<std::string> PermutationGroup::Base() const
 {
     std::vector<std::string> base;
-    for (const auto& [point, length] : GroupsInternal::BaseAndOrbitLengths(*chain_))
+    for (const auto& [point, length] : detail::BaseAndOrbitLengths(*chain_))
         base.emplace_back(points_->Name(point));
     return base;
 }
@@ -61,7 +65,7 @@ std::vector<std::string> PermutationGroup::Base() const
 std::vector<std::uint64_t> PermutationGroup::OrbitLengths() const
 {
     std::vector<std::uint64_t> lengths;
-    for (const auto& [point, length] : GroupsInternal::BaseAndOrbitLengths(*chain_))
+    for (const auto& [point, length] : detail::BaseAndOrbitLengths(*chain_))
         lengths.push_back(length);
     return lengths;
 }
@@ -70,8 +74,7 @@ std::vector<std::vector<std::string>> PermutationGroup::Orbits() const
 {
     // Points are indexed in natural order, so each orbit fills in order and
     // the orbits come numbered by their least points.
-    const std::vector<std::uint32_t> numbers =
-        GroupsInternal::OrbitNumbers(points_->Size(), ImagesOf(generators_));
+    const std::vector<std::uint32_t> numbers = detail::OrbitNumbers(points_->Size(), ImagesOf(generators_));
     std::vector<std::vector<std::string>> orbits;
     for (Point point = 0; point < numbers.size(); ++point) {
         if (numbers[point] >= orbits.size())
@@ -99,14 +102,14 @@ std::vector<std::string> PermutationGroup::MovedPoints() const
 bool PermutationGroup::Contains(const Permutation& p) const
 {
     const std::optional<Permutation> onPoints = p.OnPoints(points_);
-    return onPoints && GroupsInternal::Sifts(*chain_, onPoints->Images());
+    return onPoints && detail::Sifts(*chain_, onPoints->Images());
 }
 
 std::optional<std::vector<Permutation>> PermutationGroup::Elements(std::size_t limit) const
 {
     if (order_ > static_cast<unsigned long>(std::min<std::size_t>(limit, 1UL << 30)))
         return std::nullopt;
-    std::vector<Images> elements = GroupsInternal::AllElements(*chain_);
+    std::vector<Images> elements = detail::AllElements(*chain_);
     std::sort(elements.begin(), elements.end());
     std::vector<Permutation> result;
     result.reserve(elements.size());
@@ -114,3 +117,5 @@ std::optional<std::vector<Permutation>> PermutationGroup::Elements(std::size_t l
         result.push_back(*Permutation::FromImages(points_, std::move(e)));
     return result;
 }
+
+}  // namespace groups

@@ -21,7 +21,9 @@
 
 #include "algebra/permutation.h"
 
-namespace GroupsInternal {
+namespace groups {
+
+namespace detail {
 struct Chain;
 }
 
@@ -31,13 +33,14 @@ public:
     // on points (may be null) together with every point a generator names,
     // listed in their natural order; the points no generator moves are its
     // fixed points.
-    explicit PermutationGroup(std::span<const Permutation> generators, const SharedPoints& points = nullptr);
+    explicit PermutationGroup(std::span<const algebra::Permutation> generators,
+                              const algebra::SharedPoints& points = nullptr);
 
     // The points it acts on, in their natural order.
-    const SharedPoints& Points() const { return points_; }
+    const algebra::SharedPoints& Points() const { return points_; }
 
     // The generators as given, each on Points().
-    const std::vector<Permutation>& Generators() const { return generators_; }
+    const std::vector<algebra::Permutation>& Generators() const { return generators_; }
 
     // |G|, exact.
     const mpz_class& Order() const { return order_; }
@@ -63,17 +66,19 @@ public:
 
     // True when p lies in the group: p sifts through the chain to the
     // identity. A p that moves a point outside Points() does not.
-    bool Contains(const Permutation& p) const;
+    bool Contains(const algebra::Permutation& p) const;
 
     // Every element on Points(), when |G| <= limit: ordered by the images of
     // the points taken in their natural order (the bottom rows of the
     // two-line forms, compared from the left), so the identity comes first.
     // Nothing when the group is larger.
-    std::optional<std::vector<Permutation>> Elements(std::size_t limit = 120) const;
+    std::optional<std::vector<algebra::Permutation>> Elements(std::size_t limit = 120) const;
 
 private:
-    SharedPoints points_;
-    std::vector<Permutation> generators_;
-    std::shared_ptr<const GroupsInternal::Chain> chain_;
+    algebra::SharedPoints points_;
+    std::vector<algebra::Permutation> generators_;
+    std::shared_ptr<const detail::Chain> chain_;
     mpz_class order_;
 };
+
+}  // namespace groups

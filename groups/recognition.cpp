@@ -1,5 +1,9 @@
 #include "groups/recognition.h"
 
+using namespace algebra;
+
+namespace groups {
+
 GroupKind Recognise(const PermutationGroup& group)
 {
     const unsigned long moved = group.MovedPoints().size();
@@ -13,3 +17,5 @@ GroupKind Recognise(const PermutationGroup& group)
         return GroupKind::Alternating;
     return GroupKind::Other;
 }
+
+}  // namespace groups

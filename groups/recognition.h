@@ -5,6 +5,8 @@
 
 #include "groups/permutation_group.h"
 
+namespace groups {
+
 enum class GroupKind {
     Other,
     Symmetric,    // Sym(M), M the moved points
@@ -17,3 +19,5 @@ enum class GroupKind {
 // lies in Sym(M), whose only subgroup of index 2 is Alt(M), so its order
 // decides.
 GroupKind Recognise(const PermutationGroup& group);
+
+}  // namespace groups

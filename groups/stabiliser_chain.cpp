@@ -5,7 +5,9 @@
 #include <random>
 #include <variant>
 
-namespace GroupsInternal {
+namespace groups {
+
+namespace detail {
 
 namespace detail {
 
@@ -409,4 +411,6 @@ std::vector<Images> AllElements(const Chain& chain)
     return elements;
 }
 
-}  // namespace GroupsInternal
+}  // namespace detail
+
+}  // namespace groups

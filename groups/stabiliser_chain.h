@@ -14,7 +14,9 @@
 
 #include "groups/order_bound.h"
 
-namespace GroupsInternal {
+namespace groups {
+
+namespace detail {
 
 // A base and strong generating set; its levels are defined in
 // stabiliser_chain.cpp.
@@ -44,4 +46,6 @@ bool Sifts(const Chain& chain, Images g);
 // element per level, in no stated order.
 std::vector<Images> AllElements(const Chain& chain);
 
-}  // namespace GroupsInternal
+}  // namespace detail
+
+}  // namespace groups

@@ -12,6 +12,11 @@
 #include "diagram/cycle_layout.h"
 #include "diagram/label_estimate.h"
 
+using namespace analysis;
+using namespace algebra;
+
+namespace web {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -22,7 +27,7 @@ double Rounded(double value)
     return std::round(value * 100) / 100;
 }
 
-void AppendPoint(std::string& path, char command, const diagram::TPoint& point)
+void AppendPoint(std::string& path, char command, const diagram::Point& point)
 {
     char text[48];
     std::snprintf(text, sizeof text, "%c%.2f %.2f", command, point.X, point.Y);
@@ -30,7 +35,7 @@ void AppendPoint(std::string& path, char command, const diagram::TPoint& point)
 }
 
 // An arc of radius r, clockwise on screen when clockwise, ending at point.
-void AppendArc(std::string& path, double r, double sweep, bool clockwise, const diagram::TPoint& point)
+void AppendArc(std::string& path, double r, double sweep, bool clockwise, const diagram::Point& point)
 {
     char text[64];
     std::snprintf(text, sizeof text, "A%.2f %.2f 0 %d %d %.2f %.2f", r, r, sweep > std::acos(-1.0) ? 1 : 0,
@@ -39,7 +44,7 @@ void AppendArc(std::string& path, double r, double sweep, bool clockwise, const 
 }
 
 // The band and the head of one arrow, as the desktop fills them.
-void AppendArrow(std::string& path, const diagram::TArrowOutline& arrow)
+void AppendArrow(std::string& path, const diagram::ArrowOutline& arrow)
 {
     using diagram::OnCircle;
     const double sweep = arrow.End - arrow.From;
@@ -56,8 +61,8 @@ void AppendArrow(std::string& path, const diagram::TArrowOutline& arrow)
 
 }  // namespace
 
-Json DiagramJson(const TCycleList& disjoint, const diagram::TSize& area, const diagram::TColour& background,
-                 const diagram::TColour& text)
+Json DiagramJson(const TCycleList& disjoint, const diagram::Size& area, const diagram::Colour& background,
+                 const diagram::Colour& text)
 {
     std::vector<int> lengths;
     double widestEms = 0;
@@ -70,25 +75,25 @@ Json DiagramJson(const TCycleList& disjoint, const diagram::TSize& area, const d
     // The browser's font cannot be measured here: an estimate no narrower
     // than it grows the nodes, and the script cuts short only what still
     // does not fit.
-    const diagram::TCycleLayout layout =
+    const diagram::CycleLayout layout =
         diagram::LayOutCycles(lengths, area, [widestEms](int pixelSize) { return widestEms * pixelSize; });
     const double radius = layout.NodeRadius;
-    const diagram::TRect picture = diagram::PictureBounds(layout, area, diagram::PictureMargin);
+    const diagram::Rect picture = diagram::PictureBounds(layout, area, diagram::PictureMargin);
     Json object{{"raggio", Rounded(radius)},
                 {"bordo", Rounded(diagram::NodeBorder(radius))},
                 {"carattere", layout.LabelPixelSize},
                 {"larghezza", Rounded(layout.LabelRoom)},
                 {"riquadro", {picture.Origin.X, picture.Origin.Y, picture.Size.Width, picture.Size.Height}},
                 {"cicli", Json::array()}};
-    const diagram::TArrowStyle style = diagram::ArrowStyle(radius);
+    const diagram::ArrowStyle style = diagram::StyleForNodes(radius);
     for (std::size_t k = 0; k < layout.Cycles.size(); ++k) {
-        const diagram::TCyclePlace& place = layout.Cycles[k];
-        const diagram::TCycleColours colours = diagram::CycleColours(static_cast<int>(k), background, text);
+        const diagram::CyclePlace& place = layout.Cycles[k];
+        const diagram::CycleColours colours = diagram::ColoursOfCycle(static_cast<int>(k), background, text);
         std::string arrows;
-        for (const diagram::TArcArrow& arrow : diagram::CycleArrows(place, radius))
-            AppendArrow(arrows, diagram::ArrowOutline(arrow, style));
+        for (const diagram::ArcArrow& arrow : diagram::CycleArrows(place, radius))
+            AppendArrow(arrows, diagram::OutlineOf(arrow, style));
         Json nodes = Json::array();
-        for (const diagram::TPoint& node : place.Nodes) {
+        for (const diagram::Point& node : place.Nodes) {
             nodes.push_back(Rounded(node.X));
             nodes.push_back(Rounded(node.Y));
         }
@@ -105,3 +110,5 @@ Json DiagramJson(const TCycleList& disjoint, const diagram::TSize& area, const d
     }
     return object;
 }
+
+}  // namespace web

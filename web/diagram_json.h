@@ -12,6 +12,8 @@
 #include "diagram/colour.h"
 #include "diagram/geometry.h"
 
+namespace web {
+
 // {"raggio": node radius, "bordo": width of the ring round a node,
 //  "carattere": label pixel size, "larghezza": widest label,
 //  "riquadro": [x, y, width, height], what a picture keeps: the cycles and
@@ -20,5 +22,7 @@
 //             "frecce": path data, "nodi": [x, y, x, y, ...],
 //             "elementi": [the elements, in the nodes' order]}]}
 // "cicli" is empty for no cycles or an area too small for them.
-nlohmann::ordered_json DiagramJson(const TCycleList& disjoint, const diagram::TSize& area,
-                                   const diagram::TColour& background, const diagram::TColour& text);
+nlohmann::ordered_json DiagramJson(const analysis::TCycleList& disjoint, const diagram::Size& area,
+                                   const diagram::Colour& background, const diagram::Colour& text);
+
+}  // namespace web

@@ -10,12 +10,17 @@
 #include "cli/json_output.h"
 #include "web/page_state.h"
 
+using namespace analysis;
+using namespace algebra;
+using namespace cli;
+using namespace web;
+
 namespace {
 
 // The page has one state: one input field, one set of fields.
-TPageState& Page()
+PageState& Page()
 {
-    static TPageState page;
+    static PageState page;
     return page;
 }
 
@@ -25,7 +30,7 @@ std::string Analizza(const std::string& text, int exponent)
 {
     static ResultCapture shown;
     std::string line;
-    AppendJsonAnalysis(line, text, shown, TReportOptions{exponent, std::nullopt});
+    AppendJsonAnalysis(line, text, shown, ReportOptions{exponent, std::nullopt});
     line.pop_back();
     return line;
 }
@@ -41,7 +46,7 @@ std::string Potenza(int exponent)
 }
 
 // Colours come as 0xrrggbb.
-diagram::TColour Colour(unsigned rgb)
+diagram::Colour ColourFromRgb(unsigned rgb)
 {
     return diagram::FromRgb8(static_cast<int>(rgb >> 16 & 0xff), static_cast<int>(rgb >> 8 & 0xff),
                              static_cast<int>(rgb & 0xff));
@@ -49,7 +54,7 @@ diagram::TColour Colour(unsigned rgb)
 
 std::string Disegno(double width, double height, unsigned background, unsigned text)
 {
-    return Page().Drawing(width, height, Colour(background), Colour(text));
+    return Page().Drawing(width, height, ColourFromRgb(background), ColourFromRgb(text));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "web/page_state.h"
+#include "algebra/product_reading.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,6 +8,11 @@
 
 #include "algebra/permutation_details.h"
 #include "web/diagram_json.h"
+
+using namespace analysis;
+using namespace algebra;
+
+namespace web {
 
 namespace {
 
@@ -19,9 +25,9 @@ std::string Dumped(const Json& object)
 
 // Every field's text, as the two windows show it after product was
 // accepted.
-Json Fields(const ResultCapture& shown, const TPermutationDetails& details, std::int64_t exponent)
+Json Fields(const ResultCapture& shown, const PermutationDetails& details, std::int64_t exponent)
 {
-    const TTwoLineRows rows = TwoLineRows(details.TwoLineTop, details.TwoLineBottom);
+    const AlignedRows rows = TwoLineRows(details.TwoLineTop, details.TwoLineBottom);
     return {
         {"EditPermutazioneCicliDisgiunti", shown.DisjointText},
         {"EditParita", shown.ParityText},
@@ -43,7 +49,7 @@ Json Fields(const ResultCapture& shown, const TPermutationDetails& details, std:
 
 }  // namespace
 
-TPageState::TPageState()
+PageState::PageState()
 {
     // The windows' texts before any keystroke are those of an empty text.
     shown_.Status = "Nessun errore";
@@ -51,15 +57,15 @@ TPageState::TPageState()
     shown_.OrderText = "1";
 }
 
-std::string TPageState::Analyse(const std::string& text, std::int64_t exponent)
+std::string PageState::Analyse(const std::string& text, std::int64_t exponent)
 {
     shown_.Input = text;
-    std::optional<TProduct> product = RunAnalysis(shown_);
+    std::optional<Product> product = RunAnalysis(shown_);
     Json object{{"stato", shown_.Status}, {"accettato", product.has_value()}};
     if (product)
         product_ = std::move(*product);
     if (product || !started_) {
-        const TPermutationDetails details = ComputeDetails(product_);
+        const PermutationDetails details = ComputeDetails(product_);
         value_ = details.Value;
         object["campi"] = Fields(shown_, details, exponent);
         object["passaggi"] = shown_.Steps;
@@ -68,13 +74,15 @@ std::string TPageState::Analyse(const std::string& text, std::int64_t exponent)
     return Dumped(object);
 }
 
-std::string TPageState::Power(std::int64_t exponent) const
+std::string PageState::Power(std::int64_t exponent) const
 {
     return PowerText(value_, exponent);
 }
 
-std::string TPageState::Drawing(double width, double height, const diagram::TColour& background,
-                                const diagram::TColour& text) const
+std::string PageState::Drawing(double width, double height, const diagram::Colour& background,
+                               const diagram::Colour& text) const
 {
     return Dumped(DiagramJson(product_.Disjoint, {width, height}, background, text));
 }
+
+}  // namespace web

@@ -13,9 +13,11 @@
 #include "analysis/analysis.h"
 #include "diagram/colour.h"
 
-class TPageState {
+namespace web {
+
+class PageState {
 public:
-    TPageState();
+    PageState();
 
     // Analyses text. The JSON object holds "stato" and "accettato"; when
     // the text was accepted (or on the first call, so that the page starts
@@ -32,12 +34,14 @@ public:
     // width by height pixels on background, with the theme's text colour:
     // JSON for the page's script, which writes the SVG and fits the labels
     // (see web/diagram_json.h).
-    std::string Drawing(double width, double height, const diagram::TColour& background,
-                        const diagram::TColour& text) const;
+    std::string Drawing(double width, double height, const diagram::Colour& background,
+                        const diagram::Colour& text) const;
 
 private:
-    ResultCapture shown_;  // reused, so that its steps keep their storage
-    TProduct product_;     // the last accepted product; empty at first
-    Permutation value_;    // what its details describe, for its powers
+    algebra::ResultCapture shown_;  // reused, so that its steps keep their storage
+    analysis::Product product_;     // the last accepted product; empty at first
+    algebra::Permutation value_;    // what its details describe, for its powers
     bool started_ = false;
 };
+
+}  // namespace web

@@ -1,4 +1,5 @@
 #include "window/Unit1.h"
+#include "algebra/product_reading.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -21,6 +22,10 @@
 #include "window/readable_palette.h"
 #include "window/source_line_edit.h"
 #include "window/window_fonts.h"
+
+using namespace algebra;
+
+using namespace analysis;
 
 TForm1* Form1 = nullptr;
 
@@ -176,7 +181,7 @@ TForm1::TForm1(QWidget* parent)
         std::make_unique<FormResultView>(*EditPermutazione, *EditStato, *EditPermutazioneCicliDisgiunti,
                                          *EditParita, *EditOrdine, *MemoPassaggi);
 
-    companions_ = std::make_unique<TCompanionWindows>(
+    companions_ = std::make_unique<CompanionWindows>(
         *this, *EditPermutazione,
         std::vector<QLineEdit*>{EditPermutazioneCicliDisgiunti, EditParita, EditOrdine, EditStato},
         *MemoPassaggi, *Image1);
@@ -211,7 +216,7 @@ void TForm1::ApplyPalettes()
 
 void TForm1::EditPermutazioneChange(QObject* /*Sender*/)
 {
-    const std::optional<TProduct> product = RunAnalysis(*resultView_);
+    const std::optional<Product> product = RunAnalysis(*resultView_);
     resultView_->ShowRun();
     // The companions get the product read both ways, a few small values,
     // rather than a copy of the analysis's tables.

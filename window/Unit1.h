@@ -10,7 +10,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
 class FormResultView;
-class TCompanionWindows;
+class CompanionWindows;
 
 // The program's main window: the input field, the four read-only result
 // fields, the steps memo, their labels and a picture. Every change of the
@@ -45,7 +45,7 @@ public:
     static constexpr int ClientHeight = 419;
 
     // The details window and the guide that go with this window.
-    TCompanionWindows& Companions() const { return *companions_; }
+    CompanionWindows& Companions() const { return *companions_; }
 
 public slots:
     void EditPermutazioneChange(QObject* Sender);
@@ -60,7 +60,7 @@ private:
 
     QScrollArea* scrollArea_;
     std::unique_ptr<FormResultView> resultView_;  // the analysis's view on these controls
-    std::unique_ptr<TCompanionWindows> companions_;
+    std::unique_ptr<CompanionWindows> companions_;
 };
 
 // The program's main window, set at start-up. Nothing in the window reaches

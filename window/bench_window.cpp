@@ -34,6 +34,10 @@
 #include "workbench/bench_file.h"
 #include "workbench/bench_group.h"
 
+using namespace algebra;
+using namespace workbench;
+using namespace groups;
+
 namespace {
 
 enum Column {
@@ -57,7 +61,7 @@ std::string ToUtf8(const QString& text)
 }
 
 // Where a fault lies, for the user: the field and the character, from 1.
-QString ErrorText(const TBenchError& error, const std::string& text)
+QString ErrorText(const BenchError& error, const std::string& text)
 {
     static const char* const fields[] = {
         "nel nome", "nella definizione", "nell'espressione", "in x", "in y", "in p", "in r", "in q"};
@@ -70,7 +74,7 @@ QString ErrorText(const TBenchError& error, const std::string& text)
 
 // A table cell's editor that hands every keystroke to the table, so that
 // the results follow the typing rather than the end of the edit.
-class TLiveDelegate : public QStyledItemDelegate {
+class LiveDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -80,7 +84,7 @@ public:
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             connect(line, &QLineEdit::textEdited, this,
-                    [this, line] { const_cast<TLiveDelegate*>(this)->commitData(line); });
+                    [this, line] { const_cast<LiveDelegate*>(this)->commitData(line); });
         return editor;
     }
 };
@@ -165,14 +169,14 @@ std::optional<std::int64_t> ReadExponent(const QString& text)
     return value;
 }
 
-QString ValueText(const TBenchValue& value)
+QString ValueText(const BenchValue& value)
 {
     return FromUtf8(value.CanonicalText);
 }
 
 }  // namespace
 
-TBenchWindow::TBenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+BenchWindow::BenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle("Banco delle permutazioni");
     setWindowIcon(ProgramIcon());
@@ -190,7 +194,7 @@ TBenchWindow::TBenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     table_->setToolTip(
         "Ogni riga dà un nome a una permutazione; una definizione può usare i nomi delle altre "
         "righe");
-    table_->setItemDelegate(new TLiveDelegate(table_));
+    table_->setItemDelegate(new LiveDelegate(table_));
     table_->horizontalHeader()->setSectionResizeMode(DefinitionColumn, QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(CanonicalColumn, QHeaderView::Stretch);
     table_->verticalHeader()->setVisible(false);
@@ -381,8 +385,8 @@ TBenchWindow::TBenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         if (expressionCycles_)
             emit copyToMainRequested(*expressionCycles_);
     });
-    connect(save, &QPushButton::clicked, this, &TBenchWindow::ChooseFileAndSave);
-    connect(open, &QPushButton::clicked, this, &TBenchWindow::ChooseFileAndOpen);
+    connect(save, &QPushButton::clicked, this, &BenchWindow::ChooseFileAndSave);
+    connect(open, &QPushButton::clicked, this, &BenchWindow::ChooseFileAndOpen);
     connect(table_, &QTableWidget::itemChanged, this, [this] {
         if (!showing_)
             Evaluate();
@@ -408,16 +412,16 @@ TBenchWindow::TBenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
                 Evaluate();
         });
     auto* help = new QShortcut(Qt::Key_F1, this);
-    connect(help, &QShortcut::activated, this, &TBenchWindow::helpRequested);
+    connect(help, &QShortcut::activated, this, &BenchWindow::helpRequested);
 
     Evaluate();
 }
 
-TBenchWindow::~TBenchWindow() = default;
+BenchWindow::~BenchWindow() = default;
 
-TBench TBenchWindow::Bench() const
+workbench::Bench BenchWindow::Bench() const
 {
-    TBench bench;
+    workbench::Bench bench;
     bench.Reading =
         leftToRight_->isChecked() ? Permutation::Reading::LeftToRight : Permutation::Reading::RightToLeft;
     bench.Degree = degree_->value();
@@ -432,12 +436,12 @@ TBench TBenchWindow::Bench() const
     if (!conjugateX_->text().isEmpty() || !conjugateY_->text().isEmpty())
         bench.Conjugacy.push_back({ToUtf8(conjugateX_->text()), ToUtf8(conjugateY_->text())});
     if (!productQ_->text().isEmpty() || !productP_->text().isEmpty() || !productR_->text().isEmpty())
-        bench.Equations.push_back({TBenchEquation::Kind::Product, ToUtf8(productP_->text()),
+        bench.Equations.push_back({BenchEquation::Kind::Product, ToUtf8(productP_->text()),
                                    ToUtf8(productR_->text()), ToUtf8(productQ_->text())});
     if (!rootQ_->text().isEmpty()) {
         if (const std::optional<std::int64_t> k = ReadExponent(rootK_->text())) {
-            TBenchEquation root;
-            root.Kind = TBenchEquation::Kind::Root;
+            BenchEquation root;
+            root.Kind = BenchEquation::Kind::Root;
             root.K = *k;
             root.Q = ToUtf8(rootQ_->text());
             bench.Equations.push_back(root);
@@ -460,13 +464,13 @@ TBench TBenchWindow::Bench() const
     return bench;
 }
 
-void TBenchWindow::ShowBench(const TBench& bench)
+void BenchWindow::ShowBench(const workbench::Bench& bench)
 {
     showing_ = true;
     leftToRight_->setChecked(bench.Reading == Permutation::Reading::LeftToRight);
     degree_->setValue(bench.Degree);
     table_->setRowCount(0);
-    for (const TBenchRow& row : bench.Rows) {
+    for (const BenchRow& row : bench.Rows) {
         const int index = table_->rowCount();
         table_->insertRow(index);
         const bool generator =
@@ -478,7 +482,7 @@ void TBenchWindow::ShowBench(const TBench& bench)
     }
     // The window shows the first expression, pair and equation of each
     // kind; the rest stay as the file had them.
-    opened_ = TBench();
+    opened_ = workbench::Bench();
     expression_->setText(bench.Expressions.empty() ? QString() : FromUtf8(bench.Expressions.front()));
     if (bench.Expressions.size() > 1)
         opened_.Expressions.assign(bench.Expressions.begin() + 1, bench.Expressions.end());
@@ -491,13 +495,13 @@ void TBenchWindow::ShowBench(const TBench& bench)
     for (QLineEdit* field : {productP_, productR_, productQ_, rootQ_})
         field->clear();
     rootK_->setText("2");
-    for (const TBenchEquation& equation : bench.Equations) {
-        if (equation.Kind == TBenchEquation::Kind::Product && !productShown) {
+    for (const BenchEquation& equation : bench.Equations) {
+        if (equation.Kind == BenchEquation::Kind::Product && !productShown) {
             productP_->setText(FromUtf8(equation.P));
             productR_->setText(FromUtf8(equation.R));
             productQ_->setText(FromUtf8(equation.Q));
             productShown = true;
-        } else if (equation.Kind == TBenchEquation::Kind::Root && !rootShown && !equation.Q.empty()) {
+        } else if (equation.Kind == BenchEquation::Kind::Root && !rootShown && !equation.Q.empty()) {
             rootK_->setText(QString::number(equation.K));
             rootQ_->setText(FromUtf8(equation.Q));
             rootShown = true;
@@ -509,13 +513,13 @@ void TBenchWindow::ShowBench(const TBench& bench)
     Evaluate();
 }
 
-void TBenchWindow::SetMainProduct(const Permutation& product)
+void BenchWindow::SetMainProduct(const Permutation& product)
 {
     mainProduct_ = product;
     UpdateButtons();
 }
 
-void TBenchWindow::AddRow(const QString& definition)
+void BenchWindow::AddRow(const QString& definition)
 {
     if (table_->rowCount() >= static_cast<int>(MaxBenchRows))
         return;
@@ -530,7 +534,7 @@ void TBenchWindow::AddRow(const QString& definition)
     table_->setCurrentCell(row, DefinitionColumn);
 }
 
-QWidget* TBenchWindow::Field(const QString& caption) const
+QWidget* BenchWindow::Field(const QString& caption) const
 {
     const qsizetype slash = caption.indexOf(u'/');
     const QWidget* within = this;
@@ -550,10 +554,10 @@ QWidget* TBenchWindow::Field(const QString& caption) const
     return nullptr;
 }
 
-void TBenchWindow::Evaluate()
+void BenchWindow::Evaluate()
 {
-    const TBench bench = Bench();
-    const TBenchResults results = EvaluateBench(bench);
+    const workbench::Bench bench = Bench();
+    const BenchResults results = EvaluateBench(bench);
     showing_ = true;
     SetFieldText(*reading_,
                  bench.Reading == Permutation::Reading::RightToLeft
@@ -569,7 +573,7 @@ void TBenchWindow::Evaluate()
     UpdateButtons();
 }
 
-void TBenchWindow::ShowRowResults(const TBenchResults& results)
+void BenchWindow::ShowRowResults(const BenchResults& results)
 {
     // Cells keep their items from one keystroke to the next: only a text
     // that changed is set, so the table lays out and repaints no more than
@@ -589,20 +593,20 @@ void TBenchWindow::ShowRowResults(const TBenchResults& results)
             item->setForeground(colour);
     };
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const TRowResult& result = results.Rows[static_cast<std::size_t>(row)];
+        const RowResult& result = results.Rows[static_cast<std::size_t>(row)];
         const int span = result.Error ? 4 : 1;
         if (table_->columnSpan(row, CanonicalColumn) != span)
             table_->setSpan(row, CanonicalColumn, 1, span);
         if (result.Error) {
-            const TBenchError& error = *result.Error;
+            const BenchError& error = *result.Error;
             const QTableWidgetItem* source =
-                table_->item(row, error.Field == TBenchField::Name ? NameColumn : DefinitionColumn);
+                table_->item(row, error.Field == BenchField::Name ? NameColumn : DefinitionColumn);
             set(row, CanonicalColumn, ErrorText(error, ToUtf8(source ? source->text() : QString())), true);
             for (int column : {OrderColumn, ParityColumn, CycleTypeColumn})
                 set(row, column, QString(), false);
             continue;
         }
-        const TBenchValue& value = *result.Value;
+        const BenchValue& value = *result.Value;
         set(row, CanonicalColumn, ValueText(value), false);
         set(row, OrderColumn, QString::number(value.Order), false);
         set(row, ParityColumn, FromUtf8(value.Parity), false);
@@ -610,13 +614,13 @@ void TBenchWindow::ShowRowResults(const TBenchResults& results)
     }
 }
 
-void TBenchWindow::ShowExpression(const TBenchResults& results)
+void BenchWindow::ShowExpression(const BenchResults& results)
 {
     expressionCycles_.reset();
     const bool shown = !expression_->text().isEmpty();
-    const TExpressionResult* result = shown ? &results.Expressions.front() : nullptr;
+    const ExpressionResult* result = shown ? &results.Expressions.front() : nullptr;
     if (result && result->Value) {
-        const TBenchValue& value = *result->Value;
+        const BenchValue& value = *result->Value;
         SetFieldText(*expressionStatus_, "Nessun errore");
         SetFieldText(*expressionCanonical_, ValueText(value));
         SetFieldText(*expressionOrder_, QString::number(value.Order));
@@ -631,13 +635,13 @@ void TBenchWindow::ShowExpression(const TBenchResults& results)
         SetFieldText(*field, QString());
 }
 
-void TBenchWindow::ShowConjugacy(const TBenchResults& results)
+void BenchWindow::ShowConjugacy(const BenchResults& results)
 {
     const bool shown = !conjugateX_->text().isEmpty() || !conjugateY_->text().isEmpty();
-    const TConjugacyResult* result = shown ? &results.Conjugacy.front() : nullptr;
+    const ConjugacyResult* result = shown ? &results.Conjugacy.front() : nullptr;
     QString answer, conjugator, alignment, classSize, centraliser;
     if (result && result->Error) {
-        const QLineEdit* source = result->Error->Field == TBenchField::X ? conjugateX_ : conjugateY_;
+        const QLineEdit* source = result->Error->Field == BenchField::X ? conjugateX_ : conjugateY_;
         answer = ErrorText(*result->Error, ToUtf8(source->text()));
     } else if (result && result->Conjugate) {
         answer = QString("Sì: stesso tipo ciclico %1").arg(FromUtf8(result->X->CycleTypeText));
@@ -659,15 +663,15 @@ void TBenchWindow::ShowConjugacy(const TBenchResults& results)
     SetFieldText(*centraliser_, centraliser);
 }
 
-void TBenchWindow::ShowEquations(const TBenchResults& results)
+void BenchWindow::ShowEquations(const BenchResults& results)
 {
     std::size_t next = 0;
     const auto answer = [&results, &next](const std::initializer_list<const QLineEdit*> sources) {
-        const TEquationResult& result = results.Equations[next++];
+        const EquationResult& result = results.Equations[next++];
         if (result.Error) {
-            const QLineEdit* source = sources.begin()[result.Error->Field == TBenchField::P   ? 0
-                                                      : result.Error->Field == TBenchField::R ? 1
-                                                                                              : 2];
+            const QLineEdit* source = sources.begin()[result.Error->Field == BenchField::P   ? 0
+                                                      : result.Error->Field == BenchField::R ? 1
+                                                                                             : 2];
             return ErrorText(*result.Error, ToUtf8(source->text()));
         }
         if (result.Solution)
@@ -685,7 +689,7 @@ void TBenchWindow::ShowEquations(const TBenchResults& results)
         SetFieldText(*rootSolution_, answer({rootQ_, rootQ_, rootQ_}));
 }
 
-void TBenchWindow::UpdateButtons()
+void BenchWindow::UpdateButtons()
 {
     add_->setEnabled(table_->rowCount() < static_cast<int>(MaxBenchRows));
     remove_->setEnabled(table_->selectionModel()->hasSelection());
@@ -693,7 +697,7 @@ void TBenchWindow::UpdateButtons()
     copyToMain_->setEnabled(expressionCycles_.has_value());
 }
 
-bool TBenchWindow::SaveBench(const QString& path)
+bool BenchWindow::SaveBench(const QString& path)
 {
     const std::string text = BenchFileText(Bench());
     QSaveFile file(path);
@@ -706,7 +710,7 @@ bool TBenchWindow::SaveBench(const QString& path)
     return false;
 }
 
-bool TBenchWindow::OpenBench(const QString& path)
+bool BenchWindow::OpenBench(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -715,18 +719,18 @@ bool TBenchWindow::OpenBench(const QString& path)
         return false;
     }
     const QByteArray bytes = file.readAll();
-    const std::variant<TBench, TBenchFileError> reading =
+    const std::variant<workbench::Bench, BenchFileError> reading =
         ReadBenchFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (const auto* error = std::get_if<TBenchFileError>(&reading)) {
+    if (const auto* error = std::get_if<BenchFileError>(&reading)) {
         QMessageBox::warning(this, "Apri banco",
                              QString("Il file «%1» non è un banco: %2").arg(path, FromUtf8(error->Text())));
         return false;
     }
-    ShowBench(std::get<TBench>(reading));
+    ShowBench(std::get<workbench::Bench>(reading));
     return true;
 }
 
-void TBenchWindow::ChooseFileAndSave()
+void BenchWindow::ChooseFileAndSave()
 {
     const QString path =
         QFileDialog::getSaveFileName(this, "Salva banco", "banco.json", "Banco di permutazioni (*.json)");
@@ -734,7 +738,7 @@ void TBenchWindow::ChooseFileAndSave()
         SaveBench(path);
 }
 
-void TBenchWindow::ChooseFileAndOpen()
+void BenchWindow::ChooseFileAndOpen()
 {
     const QString path = QFileDialog::getOpenFileName(this, "Apri banco", QString(),
                                                       "Banco di permutazioni (*.json);;Tutti i file (*)");
@@ -742,7 +746,7 @@ void TBenchWindow::ChooseFileAndOpen()
         OpenBench(path);
 }
 
-void TBenchWindow::ShowGroup(const TBench& bench, const TBenchResults& results)
+void BenchWindow::ShowGroup(const workbench::Bench& bench, const BenchResults& results)
 {
     std::vector<std::string> generators;
     for (int row = 0; row < table_->rowCount(); ++row) {
@@ -750,7 +754,7 @@ void TBenchWindow::ShowGroup(const TBench& bench, const TBenchResults& results)
         if (tick && tick->checkState() == Qt::Checked)
             generators.push_back(bench.Rows[static_cast<std::size_t>(row)].Name);
     }
-    const TBenchGroup group = EvaluateBenchGroup(bench, results, generators);
+    const BenchGroup group = EvaluateBenchGroup(bench, results, generators);
     SetFieldText(*groupGenerators_,
                  group.Generators.empty() ? "nessuno: G è il gruppo banale" : Joined(group.Generators, ", "));
     SetFieldText(*groupOrder_, FromUtf8(group.Order));
@@ -798,7 +802,7 @@ void TBenchWindow::ShowGroup(const TBench& bench, const TBenchResults& results)
     copyCayley_->setEnabled(group.Table.has_value());
 }
 
-void TBenchWindow::ShowCycleTypes()
+void BenchWindow::ShowCycleTypes()
 {
     const CycleTypeTable table = CycleTypesOfSymmetric(static_cast<std::uint32_t>(typesDegree_->value()),
                                                        onlyAlternating_->isChecked());

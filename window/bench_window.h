@@ -18,22 +18,22 @@ class QTableWidget;
 // conjugacy pair and two equations, all answered on every keystroke by
 // workbench/bench.h. The window only edits a bench and shows its results;
 // every text it shows of a permutation comes from workbench/.
-class TBenchWindow : public QWidget {
+class BenchWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TBenchWindow(QWidget* parent = nullptr);
-    ~TBenchWindow() override;
+    explicit BenchWindow(QWidget* parent = nullptr);
+    ~BenchWindow() override;
 
     // The bench as the window's controls describe it.
-    TBench Bench() const;
+    workbench::Bench Bench() const;
 
     // Shows bench in the controls, replacing what they held, and answers it.
-    void ShowBench(const TBench& bench);
+    void ShowBench(const workbench::Bench& bench);
 
     // Tells the window the main window's last accepted product, which
     // "Dalla finestra principale" adds as a row, in canonical form.
-    void SetMainProduct(const Permutation& product);
+    void SetMainProduct(const algebra::Permutation& product);
 
     // Adds a row named with the first free letter among a, b, c, ...
     // defined by definition. Nothing when the table is full.
@@ -70,20 +70,20 @@ signals:
 private:
     // Answers the bench the controls describe and shows every result.
     void Evaluate();
-    void ShowRowResults(const TBenchResults& results);
-    void ShowExpression(const TBenchResults& results);
-    void ShowConjugacy(const TBenchResults& results);
-    void ShowEquations(const TBenchResults& results);
-    void ShowGroup(const TBench& bench, const TBenchResults& results);
+    void ShowRowResults(const workbench::BenchResults& results);
+    void ShowExpression(const workbench::BenchResults& results);
+    void ShowConjugacy(const workbench::BenchResults& results);
+    void ShowEquations(const workbench::BenchResults& results);
+    void ShowGroup(const workbench::Bench& bench, const workbench::BenchResults& results);
     void ShowCycleTypes();
     void UpdateButtons();
 
     bool showing_ = false;  // while the window writes its own controls
-    std::optional<Permutation> mainProduct_;
+    std::optional<algebra::Permutation> mainProduct_;
     // What the controls do not show of an opened bench file (its second and
     // later expressions, pairs and equations, its generators), kept so that
     // saving loses none of it.
-    TBench opened_;
+    workbench::Bench opened_;
     // The expression's last value, for "Copia nella finestra principale".
     std::optional<QString> expressionCycles_;
 

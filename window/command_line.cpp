@@ -12,7 +12,7 @@ constexpr int UsageError = 2;
 // An option of the program's own, or one of those QApplication takes out
 // of the arguments for itself (Qt 6), with the "-" or "--" it is written
 // with left out.
-struct TOption {
+struct Option {
     std::initializer_list<const char*> Names;
     const char* Value;    // what follows the option in the help; null when it takes none
     const char* Meaning;  // for the help
@@ -21,11 +21,11 @@ struct TOption {
     bool ValueAfterEquals = false;
 };
 
-const TOption Help{{"h", "help"}, nullptr, "mostra questo aiuto ed esce"};
-const TOption HelpAll{{"help-all"}, nullptr, "come --help, con in piu' le opzioni di Qt"};
-const TOption Version{{"v", "version"}, nullptr, "mostra la versione ed esce"};
+const Option Help{{"h", "help"}, nullptr, "mostra questo aiuto ed esce"};
+const Option HelpAll{{"help-all"}, nullptr, "come --help, con in piu' le opzioni di Qt"};
+const Option Version{{"v", "version"}, nullptr, "mostra la versione ed esce"};
 
-const TOption QtOptions[] = {
+const Option QtOptions[] = {
     {{"platform"}, "NOME[:OPZIONI]", "la piattaforma: xcb, wayland, offscreen, ..."},
     {{"platformpluginpath"}, "CARTELLA", "dove cercare i plugin delle piattaforme"},
     {{"platformtheme"}, "TEMA", "il tema della piattaforma"},
@@ -57,7 +57,7 @@ const char* const Description =
 
 // Whether an argument names an option: the program's own as "-h" or
 // "--help", Qt's with one dash or two, as Qt reads them.
-bool Names(const TOption& option, const QString& argument, bool qtOption)
+bool Names(const Option& option, const QString& argument, bool qtOption)
 {
     for (const char* name : option.Names) {
         const QString dashes = QString(qtOption || qstrlen(name) == 1 ? "-" : "--") + name;
@@ -69,7 +69,7 @@ bool Names(const TOption& option, const QString& argument, bool qtOption)
 
 // The part of an argument such as "-style=fusion" after "=", when it names
 // the option so.
-bool NamesWithValue(const TOption& option, const QString& argument)
+bool NamesWithValue(const Option& option, const QString& argument)
 {
     if (!option.ValueAfterEquals)
         return false;
@@ -85,7 +85,7 @@ QString HelpLine(const QString& names, const char* meaning)
     return "  " + names.leftJustified(NamesWidth) + " " + meaning + "\n";
 }
 
-QString OptionNames(const TOption& option, bool qtOption)
+QString OptionNames(const Option& option, bool qtOption)
 {
     QStringList names;
     for (const char* name : option.Names)
@@ -104,19 +104,19 @@ QString HelpText(bool withQtOptions)
     text += HelpLine("TESTO", "la permutazione da studiare, tra virgolette:");
     text += HelpLine("", "\"(1 2)(2 3)\"; dopo -- anche se comincia con -");
     text += "\nOPZIONI:\n";
-    for (const TOption* option : {&Help, &HelpAll, &Version})
+    for (const Option* option : {&Help, &HelpAll, &Version})
         text += HelpLine(OptionNames(*option, false), option->Meaning);
     if (withQtOptions) {
         text += "\nOPZIONI DI QT:\n";
-        for (const TOption& option : QtOptions)
+        for (const Option& option : QtOptions)
             text += HelpLine(OptionNames(option, true), option.Meaning);
     }
     return text + "\nGuida completa: man ciclomastro\n";
 }
 
-TWindowCommandLine Exit(int status, const QString& output, const QString& error)
+WindowCommandLine Exit(int status, const QString& output, const QString& error)
 {
-    TWindowCommandLine answer;
+    WindowCommandLine answer;
     answer.Exit = true;
     answer.ExitStatus = status;
     answer.Output = output;
@@ -124,14 +124,14 @@ TWindowCommandLine Exit(int status, const QString& output, const QString& error)
     return answer;
 }
 
-TWindowCommandLine Refuse(const QString& reason, const char* helpOption = "--help")
+WindowCommandLine Refuse(const QString& reason, const char* helpOption = "--help")
 {
     return Exit(UsageError, {}, "ciclomastro: " + reason + " (vedi " + helpOption + ")\n");
 }
 
 }  // namespace
 
-TWindowCommandLine ReadWindowCommandLine(const QStringList& arguments)
+WindowCommandLine ReadWindowCommandLine(const QStringList& arguments)
 {
     bool help = false, helpAll = false, version = false;
     QStringList texts;
@@ -159,8 +159,8 @@ TWindowCommandLine ReadWindowCommandLine(const QStringList& arguments)
             version = true;
             continue;
         }
-        const TOption* qtOption = nullptr;
-        for (const TOption& option : QtOptions)
+        const Option* qtOption = nullptr;
+        for (const Option& option : QtOptions)
             if (Names(option, argument, true) || NamesWithValue(option, argument))
                 qtOption = &option;
         if (qtOption == nullptr)
@@ -178,7 +178,7 @@ TWindowCommandLine ReadWindowCommandLine(const QStringList& arguments)
         return Exit(0, "ciclomastro " CICLOMASTRO_VERSION "\n", {});
     if (texts.size() > 1)
         return Refuse("un solo TESTO, tra virgolette");
-    TWindowCommandLine answer;
+    WindowCommandLine answer;
     answer.QtArgumentCount = qtArgumentCount;
     if (!texts.isEmpty())
         answer.Text = texts.front();
@@ -193,7 +193,7 @@ QStringList ProgramArguments(int argc, char* argv[])
     return arguments;
 }
 
-int PrintCommandLineAnswer(const TWindowCommandLine& commandLine)
+int PrintCommandLineAnswer(const WindowCommandLine& commandLine)
 {
     std::fputs(commandLine.Output.toLocal8Bit().constData(), stdout);
     std::fputs(commandLine.Error.toLocal8Bit().constData(), stderr);

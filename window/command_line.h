@@ -8,7 +8,7 @@
 // version and every usage error are answered without a display; Qt's own
 // options (-platform, -style, ...) are recognised, with their values, and
 // left to QApplication.
-struct TWindowCommandLine {
+struct WindowCommandLine {
     QString Text;  // what the input field starts with; empty without TESTO
     // How many arguments, from the first (the program's name), QApplication
     // is given: all of them, or those before a "--", after which a text
@@ -27,11 +27,11 @@ struct TWindowCommandLine {
 // program. A second TESTO, an unknown option or an option without its value
 // is a usage error, with status 2 as for ciclomastro-cli and an Italian
 // message.
-TWindowCommandLine ReadWindowCommandLine(const QStringList& arguments);
+WindowCommandLine ReadWindowCommandLine(const QStringList& arguments);
 
 // main()'s arguments as text, decoded as Qt decodes them; needs no
 // QCoreApplication.
 QStringList ProgramArguments(int argc, char* argv[]);
 
 // Prints what ReadWindowCommandLine asked to print and gives its exit status.
-int PrintCommandLineAnswer(const TWindowCommandLine& commandLine);
+int PrintCommandLineAnswer(const WindowCommandLine& commandLine);

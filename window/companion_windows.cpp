@@ -14,6 +14,8 @@
 #include "window/guide_window.h"
 #include "window/source_line_edit.h"
 
+using namespace algebra;
+
 namespace {
 
 // Shows window beside the main window, or brings it to the front where it
@@ -36,17 +38,17 @@ void Popup(QMenu* menu, const QPoint& globalPosition)
 
 }  // namespace
 
-TCompanionWindows::TCompanionWindows(QWidget& form, SourceLineEdit& input,
-                                     const std::vector<QLineEdit*>& outputs, QPlainTextEdit& steps,
-                                     QWidget& picture)
+CompanionWindows::CompanionWindows(QWidget& form, SourceLineEdit& input,
+                                   const std::vector<QLineEdit*>& outputs, QPlainTextEdit& steps,
+                                   QWidget& picture)
     : form_(form), picture_(picture), input_(input)
 {
     auto* details = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), &form);
-    connect(details, &QShortcut::activated, this, &TCompanionWindows::OpenDetails);
+    connect(details, &QShortcut::activated, this, &CompanionWindows::OpenDetails);
     auto* bench = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), &form);
-    connect(bench, &QShortcut::activated, this, &TCompanionWindows::OpenBench);
+    connect(bench, &QShortcut::activated, this, &CompanionWindows::OpenBench);
     auto* help = new QShortcut(Qt::Key_F1, &form);
-    connect(help, &QShortcut::activated, this, &TCompanionWindows::OpenGuide);
+    connect(help, &QShortcut::activated, this, &CompanionWindows::OpenGuide);
 
     connect(&input, &SourceLineEdit::contextMenuAboutToShow, this,
             [this](QMenu* menu) { AddDetailsEntry(*menu); });
@@ -72,9 +74,9 @@ TCompanionWindows::TCompanionWindows(QWidget& form, SourceLineEdit& input,
     form.installEventFilter(this);
 }
 
-TCompanionWindows::~TCompanionWindows() = default;
+CompanionWindows::~CompanionWindows() = default;
 
-void TCompanionWindows::ShowRun(const QString& status, std::optional<TProductReadings> accepted)
+void CompanionWindows::ShowRun(const QString& status, std::optional<ProductReadings> accepted)
 {
     if (accepted) {
         if (bench_)
@@ -91,28 +93,28 @@ void TCompanionWindows::ShowRun(const QString& status, std::optional<TProductRea
         accepted_ = std::move(accepted);
 }
 
-void TCompanionWindows::OpenDetails()
+void CompanionWindows::OpenDetails()
 {
     if (!details_) {
-        details_ = std::make_unique<TDetailsWindow>();
+        details_ = std::make_unique<DetailsWindow>();
         details_->installEventFilter(this);
-        connect(details_.get(), &TDetailsWindow::helpRequested, this, &TCompanionWindows::OpenGuide);
+        connect(details_.get(), &DetailsWindow::helpRequested, this, &CompanionWindows::OpenGuide);
         details_->ShowRun(status_, std::move(accepted_));
         accepted_.reset();
     }
     Open(*details_, form_);
 }
 
-void TCompanionWindows::OpenBench()
+void CompanionWindows::OpenBench()
 {
     if (!bench_) {
-        bench_ = std::make_unique<TBenchWindow>();
+        bench_ = std::make_unique<BenchWindow>();
         bench_->installEventFilter(this);
-        connect(bench_.get(), &TBenchWindow::helpRequested, this, [this] {
+        connect(bench_.get(), &BenchWindow::helpRequested, this, [this] {
             OpenGuide();
             guide_->ShowSection("Il banco delle permutazioni");
         });
-        connect(bench_.get(), &TBenchWindow::copyToMainRequested, this, [this](const QString& cycles) {
+        connect(bench_.get(), &BenchWindow::copyToMainRequested, this, [this](const QString& cycles) {
             input_.setText(cycles);
             form_.raise();
             form_.activateWindow();
@@ -124,16 +126,16 @@ void TCompanionWindows::OpenBench()
     Open(*bench_, form_);
 }
 
-void TCompanionWindows::OpenGuide()
+void CompanionWindows::OpenGuide()
 {
     if (!guide_) {
-        guide_ = std::make_unique<TGuideWindow>();
+        guide_ = std::make_unique<GuideWindow>();
         guide_->installEventFilter(this);
     }
     Open(*guide_, form_);
 }
 
-bool TCompanionWindows::eventFilter(QObject* watched, QEvent* event)
+bool CompanionWindows::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &picture_ && event->type() == QEvent::MouseButtonDblClick)
         OpenDetails();
@@ -159,18 +161,18 @@ bool TCompanionWindows::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void TCompanionWindows::AddDetailsEntry(QMenu& menu)
+void CompanionWindows::AddDetailsEntry(QMenu& menu)
 {
     auto* entry = new QAction("Dettagli della permutazione...", &menu);
     // Shown beside the entry, as the standard entries show theirs; the key
     // itself is the main window's.
     entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     entry->setShortcutContext(Qt::WidgetShortcut);
-    connect(entry, &QAction::triggered, this, &TCompanionWindows::OpenDetails);
+    connect(entry, &QAction::triggered, this, &CompanionWindows::OpenDetails);
     auto* bench = new QAction("Banco delle permutazioni...", &menu);
     bench->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     bench->setShortcutContext(Qt::WidgetShortcut);
-    connect(bench, &QAction::triggered, this, &TCompanionWindows::OpenBench);
+    connect(bench, &QAction::triggered, this, &CompanionWindows::OpenBench);
     QAction* first = menu.actions().value(0);
     menu.insertAction(first, entry);
     menu.insertAction(first, bench);

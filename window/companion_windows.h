@@ -14,9 +14,9 @@ class QMenu;
 class QPlainTextEdit;
 class QWidget;
 class SourceLineEdit;
-class TBenchWindow;
-class TDetailsWindow;
-class TGuideWindow;
+class BenchWindow;
+class DetailsWindow;
+class GuideWindow;
 
 // The windows that go with one main window: the details window, the bench
 // and the guide. Each is made when first opened, and closes with the main
@@ -30,24 +30,24 @@ class TGuideWindow;
 // F1 in the main window or in the details window, and at its section on
 // the bench on F1 in the bench. Each opens beside the main window, inside the
 // screen (window/companion_placement.h), and closes on Esc.
-class TCompanionWindows : public QObject {
+class CompanionWindows : public QObject {
     Q_OBJECT
 
 public:
     // Adds the keys, menu entries and double-click to the main window's
     // controls, which must outlive this object.
-    TCompanionWindows(QWidget& form, SourceLineEdit& input, const std::vector<QLineEdit*>& outputs,
-                      QPlainTextEdit& steps, QWidget& picture);
-    ~TCompanionWindows() override;
+    CompanionWindows(QWidget& form, SourceLineEdit& input, const std::vector<QLineEdit*>& outputs,
+                     QPlainTextEdit& steps, QWidget& picture);
+    ~CompanionWindows() override;
 
-    // Tells the details window about a run (see TDetailsWindow::ShowRun);
+    // Tells the details window about a run (see DetailsWindow::ShowRun);
     // until it exists, keeps what it will show first.
-    void ShowRun(const QString& status, std::optional<TProductReadings> accepted);
+    void ShowRun(const QString& status, std::optional<algebra::ProductReadings> accepted);
 
     // Null until first opened.
-    TDetailsWindow* Details() const { return details_.get(); }
-    TBenchWindow* Bench() const { return bench_.get(); }
-    TGuideWindow* Guide() const { return guide_.get(); }
+    DetailsWindow* Details() const { return details_.get(); }
+    BenchWindow* Bench() const { return bench_.get(); }
+    GuideWindow* Guide() const { return guide_.get(); }
 
 public slots:
     void OpenDetails();
@@ -65,12 +65,12 @@ private:
     QWidget& form_;
     QWidget& picture_;
     SourceLineEdit& input_;
-    std::unique_ptr<TDetailsWindow> details_;
-    std::unique_ptr<TBenchWindow> bench_;
-    std::unique_ptr<TGuideWindow> guide_;
+    std::unique_ptr<DetailsWindow> details_;
+    std::unique_ptr<BenchWindow> bench_;
+    std::unique_ptr<GuideWindow> guide_;
     // What the details window shows first, until it exists.
     QString status_;
-    std::optional<TProductReadings> accepted_;
+    std::optional<algebra::ProductReadings> accepted_;
     // The last accepted product, for the bench, until it exists.
-    std::optional<Permutation> lastAccepted_;
+    std::optional<algebra::Permutation> lastAccepted_;
 };

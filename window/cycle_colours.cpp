@@ -8,9 +8,9 @@ QColor CycleColour(int index, const QColor& background)
     return ToQColor(diagram::CycleColour(index, PlainColour(background)));
 }
 
-TCycleColours CycleColours(int index, const QPalette& palette)
+QtCycleColours ColoursOfCycle(int index, const QPalette& palette)
 {
-    const diagram::TCycleColours colours = diagram::CycleColours(
+    const diagram::CycleColours colours = diagram::ColoursOfCycle(
         index, PlainColour(palette.color(QPalette::Base)), PlainColour(palette.color(QPalette::Text)));
     return {ToQColor(colours.Ring), ToQColor(colours.Fill), ToQColor(colours.Label)};
 }

@@ -19,12 +19,12 @@ QColor CycleColour(int index, const QColor& background);
 
 // How one cycle's nodes are drawn on the palette's Base, with its Text:
 // diagram::CycleColours.
-struct TCycleColours {
+struct QtCycleColours {
     QColor Ring;   // the ring round each node, and the cycle's arrows: CycleColour
     QColor Fill;   // inside each node: a light tint of Ring over Base
     QColor Label;  // the elements, on Fill: the palette's Text where it reads, else black or white
 };
-TCycleColours CycleColours(int index, const QPalette& palette);
+QtCycleColours ColoursOfCycle(int index, const QPalette& palette);
 
 // The colour of the note the empty drawing shows on the palette's Base: the
 // palette's PlaceholderText as it shows over Base, moved towards the Text

@@ -7,14 +7,14 @@
 
 #include "window/cycle_layout.h"
 
-TCycleDiagram::TCycleDiagram(QWidget* parent) : QWidget(parent)
+CycleDiagram::CycleDiagram(QWidget* parent) : QWidget(parent)
 {
     // The painting covers every pixel.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void TCycleDiagram::SetCycles(TCycleLabels cycles)
+void CycleDiagram::SetCycles(CycleLabels cycles)
 {
     if (cycles == cycles_)
         return;
@@ -22,37 +22,37 @@ void TCycleDiagram::SetCycles(TCycleLabels cycles)
     update();
 }
 
-TCyclePictureSource TCycleDiagram::PictureSource() const
+CyclePictureSource CycleDiagram::PictureSource() const
 {
     return {cycles_, size(), devicePixelRatioF(), palette(), font()};
 }
 
-QString TCycleDiagram::ElementAt(const QPointF& point) const
+QString CycleDiagram::ElementAt(const QPointF& point) const
 {
-    const diagram::TNodeIndex node =
+    const diagram::NodeIndex node =
         diagram::NodeAt(LabelledLayout(QSizeF(size()), cycles_, font()), FromQt(point));
     if (node.Cycle < 0)
         return {};
     return cycles_[static_cast<std::size_t>(node.Cycle)][static_cast<std::size_t>(node.Node)];
 }
 
-QSize TCycleDiagram::sizeHint() const
+QSize CycleDiagram::sizeHint() const
 {
     return {480, 480};
 }
 
-QSize TCycleDiagram::minimumSizeHint() const
+QSize CycleDiagram::minimumSizeHint() const
 {
     return {160, 160};
 }
 
-void TCycleDiagram::paintEvent(QPaintEvent* /*event*/)
+void CycleDiagram::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     PaintCycles(painter, size(), cycles_, palette(), font());
 }
 
-bool TCycleDiagram::event(QEvent* event)
+bool CycleDiagram::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);

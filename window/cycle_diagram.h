@@ -8,18 +8,18 @@
 // The drawing of the disjoint cycles in the details window: it paints what
 // it was last given at whatever size the window gives it. Hovering over a
 // node shows its whole element, which the node may show cut short.
-class TCycleDiagram : public QWidget {
+class CycleDiagram : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TCycleDiagram(QWidget* parent = nullptr);
+    explicit CycleDiagram(QWidget* parent = nullptr);
 
     // Shows these cycles from the next repaint on.
-    void SetCycles(TCycleLabels cycles);
-    const TCycleLabels& Cycles() const { return cycles_; }
+    void SetCycles(CycleLabels cycles);
+    const CycleLabels& Cycles() const { return cycles_; }
 
     // What the widget shows, to be kept as a picture.
-    TCyclePictureSource PictureSource() const;
+    CyclePictureSource PictureSource() const;
 
     // The whole element whose node lies under point (widget coordinates);
     // empty where there is no node.
@@ -33,5 +33,5 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    TCycleLabels cycles_;
+    CycleLabels cycles_;
 };

@@ -13,32 +13,32 @@
 using diagram::LabelPixelSize;
 using diagram::MaxNodeRadius;
 
-inline QPointF ToQt(const diagram::TPoint& point)
+inline QPointF ToQt(const diagram::Point& point)
 {
     return {point.X, point.Y};
 }
 
-inline diagram::TPoint FromQt(const QPointF& point)
+inline diagram::Point FromQt(const QPointF& point)
 {
     return {point.x(), point.y()};
 }
 
-inline diagram::TSize FromQt(const QSizeF& size)
+inline diagram::Size FromQt(const QSizeF& size)
 {
     return {size.width(), size.height()};
 }
 
-struct TCyclePlace {
+struct QtCyclePlace {
     QRectF Bounds;               // everything drawn for the cycle, arrows and loop included
     QPointF Centre;              // the centre of the ring (of the node, for a 1-cycle)
     double RingRadius = 0;       // the distance of the nodes from Centre; 0 for a 1-cycle
     std::vector<QPointF> Nodes;  // the centres of the nodes, in the cycle's order
 };
 
-struct TCycleLayout {
+struct QtCycleLayout {
     double NodeRadius = 0;
-    std::vector<TCyclePlace> Cycles;
+    std::vector<QtCyclePlace> Cycles;
 };
 
 // diagram::LayOutCycles, the same numbers in Qt's types.
-TCycleLayout LayOutCycles(const std::vector<int>& lengths, const QSizeF& area);
+QtCycleLayout LayOutCycles(const std::vector<int>& lengths, const QSizeF& area);

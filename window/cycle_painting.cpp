@@ -31,7 +31,7 @@ QFont LabelFont(const QFont& font, int pixelSize)
 // An arrow filled as a band between two arcs and its head, rather than
 // stroked: the raster engine strokes a thick curve at several times the
 // cost.
-void FillArrow(QPainter& painter, const diagram::TArrowOutline& arrow, const QColor& colour)
+void FillArrow(QPainter& painter, const diagram::ArrowOutline& arrow, const QColor& colour)
 {
     const QPointF centre = ToQt(arrow.Centre);
     const auto circle = [&centre](double r) { return QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r)); };
@@ -59,8 +59,8 @@ void DrawDisc(QPainter& painter, const QPointF& centre, double radius, double bo
     painter.drawEllipse(disc.adjusted(border / 2, border / 2, -border / 2, -border / 2));
 }
 
-void DrawNodes(QPainter& painter, const diagram::TCyclePlace& place, const std::vector<QString>& labels,
-               const diagram::TCycleLayout& layout, const TCycleColours& colours, const QFont& font)
+void DrawNodes(QPainter& painter, const diagram::CyclePlace& place, const std::vector<QString>& labels,
+               const diagram::CycleLayout& layout, const QtCycleColours& colours, const QFont& font)
 {
     const double radius = layout.NodeRadius;
     const double border = diagram::NodeBorder(radius);
@@ -107,7 +107,7 @@ void DrawNodes(QPainter& painter, const diagram::TCyclePlace& place, const std::
 
 }  // namespace
 
-diagram::TCycleLayout LabelledLayout(const QSizeF& size, const TCycleLabels& cycles, const QFont& font)
+diagram::CycleLayout LabelledLayout(const QSizeF& size, const CycleLabels& cycles, const QFont& font)
 {
     std::vector<int> lengths;
     lengths.reserve(cycles.size());
@@ -124,7 +124,7 @@ diagram::TCycleLayout LabelledLayout(const QSizeF& size, const TCycleLabels& cyc
     return diagram::LayOutCycles(lengths, FromQt(size), widest);
 }
 
-void PaintCycles(QPainter& painter, const QSizeF& size, const TCycleLabels& cycles, const QPalette& palette,
+void PaintCycles(QPainter& painter, const QSizeF& size, const CycleLabels& cycles, const QPalette& palette,
                  const QFont& font)
 {
     painter.save();
@@ -139,16 +139,16 @@ void PaintCycles(QPainter& painter, const QSizeF& size, const TCycleLabels& cycl
         return;
     }
 
-    const diagram::TCycleLayout layout = LabelledLayout(size, cycles, font);
+    const diagram::CycleLayout layout = LabelledLayout(size, cycles, font);
     const double radius = layout.NodeRadius;
     const QFont labelFont = LabelFont(font, layout.LabelPixelSize);
 
     for (std::size_t k = 0; k < layout.Cycles.size(); ++k) {
-        const diagram::TCyclePlace& place = layout.Cycles[k];
-        const TCycleColours colours = CycleColours(static_cast<int>(k), palette);
-        const diagram::TArrowStyle style = diagram::ArrowStyle(radius);
-        for (const diagram::TArcArrow& arrow : diagram::CycleArrows(place, radius))
-            FillArrow(painter, diagram::ArrowOutline(arrow, style), colours.Ring);
+        const diagram::CyclePlace& place = layout.Cycles[k];
+        const QtCycleColours colours = ColoursOfCycle(static_cast<int>(k), palette);
+        const diagram::ArrowStyle style = diagram::StyleForNodes(radius);
+        for (const diagram::ArcArrow& arrow : diagram::CycleArrows(place, radius))
+            FillArrow(painter, diagram::OutlineOf(arrow, style), colours.Ring);
         DrawNodes(painter, place, cycles[k], layout, colours, labelFont);
     }
     painter.restore();

@@ -15,11 +15,11 @@
 class QPainter;
 
 // The elements of each disjoint cycle, in the order the analysis gives them.
-using TCycleLabels = std::vector<std::vector<QString>>;
+using CycleLabels = std::vector<std::vector<QString>>;
 
 // Where PaintCycles puts cycles in the rectangle (0, 0, size): LayOutCycles
 // with the labels measured in font's family.
-diagram::TCycleLayout LabelledLayout(const QSizeF& size, const TCycleLabels& cycles, const QFont& font);
+diagram::CycleLayout LabelledLayout(const QSizeF& size, const CycleLabels& cycles, const QFont& font);
 
 // Paints cycles into the rectangle (0, 0, size) with painter: the
 // background in the palette's Base (so that a dark theme gives a dark
@@ -28,5 +28,5 @@ diagram::TCycleLayout LabelledLayout(const QSizeF& size, const TCycleLabels& cyc
 // image, every label elided only where it does not fit its node. Labels are
 // drawn in font's family. An empty list paints a short note instead, in
 // NoteColour.
-void PaintCycles(QPainter& painter, const QSizeF& size, const TCycleLabels& cycles, const QPalette& palette,
+void PaintCycles(QPainter& painter, const QSizeF& size, const CycleLabels& cycles, const QPalette& palette,
                  const QFont& font);

@@ -22,7 +22,7 @@ QString CannotWrite(const QString& path)
 }
 
 // part of the drawing, as an image at the source's pixel ratio.
-QImage Picture(const TCyclePictureSource& source, const QRect& part)
+QImage Picture(const CyclePictureSource& source, const QRect& part)
 {
     const QSize pixels(static_cast<int>(std::ceil(part.width() * source.PixelRatio)),
                        static_cast<int>(std::ceil(part.height() * source.PixelRatio)));
@@ -34,14 +34,14 @@ QImage Picture(const TCyclePictureSource& source, const QRect& part)
     return image;
 }
 
-bool WritePng(QSaveFile& file, const TCyclePictureSource& source)
+bool WritePng(QSaveFile& file, const CyclePictureSource& source)
 {
     QImageWriter writer(&file, "png");
     return writer.write(Picture(source, SavedPart(source)));
 }
 
 #ifdef CICLOMASTRO_HAVE_SVG
-bool WriteSvg(QSaveFile& file, const TCyclePictureSource& source)
+bool WriteSvg(QSaveFile& file, const CyclePictureSource& source)
 {
     const QRect part = SavedPart(source);
     QSvgGenerator generator;
@@ -60,16 +60,16 @@ bool WriteSvg(QSaveFile& file, const TCyclePictureSource& source)
 
 }  // namespace
 
-QImage CyclePicture(const TCyclePictureSource& source)
+QImage CyclePicture(const CyclePictureSource& source)
 {
     return Picture(source, QRect(QPoint(0, 0), source.Size));
 }
 
-QRect SavedPart(const TCyclePictureSource& source)
+QRect SavedPart(const CyclePictureSource& source)
 {
     const QSizeF size(source.Size);
-    const diagram::TRect part = diagram::PictureBounds(LabelledLayout(size, source.Cycles, source.Font),
-                                                       FromQt(size), diagram::PictureMargin);
+    const diagram::Rect part = diagram::PictureBounds(LabelledLayout(size, source.Cycles, source.Font),
+                                                      FromQt(size), diagram::PictureMargin);
     return QRectF(ToQt(part.Origin), QSizeF(part.Size.Width, part.Size.Height)).toAlignedRect();
 }
 
@@ -82,7 +82,7 @@ bool CanSaveSvg()
 #endif
 }
 
-std::optional<QString> SaveCyclePicture(const QString& path, const TCyclePictureSource& source)
+std::optional<QString> SaveCyclePicture(const QString& path, const CyclePictureSource& source)
 {
     const bool svg = CanSaveSvg() && path.endsWith(".svg", Qt::CaseInsensitive);
     if (!svg && !path.endsWith(".png", Qt::CaseInsensitive)) {

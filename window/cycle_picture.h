@@ -15,8 +15,8 @@
 
 // What a picture shows and how: the cycles, the size in logical pixels,
 // the pixel ratio of the screen it was seen on, and the colours and font.
-struct TCyclePictureSource {
-    TCycleLabels Cycles;
+struct CyclePictureSource {
+    CycleLabels Cycles;
     QSize Size;
     qreal PixelRatio = 1;
     QPalette Palette;
@@ -24,12 +24,12 @@ struct TCyclePictureSource {
 };
 
 // The drawing as an image of Size times PixelRatio pixels.
-QImage CyclePicture(const TCyclePictureSource& source);
+QImage CyclePicture(const CyclePictureSource& source);
 
 // The part of the drawing a saved file keeps, in logical pixels: the
 // cycles and diagram::PictureMargin around them, within Size; all of it
 // when there are no cycles.
-QRect SavedPart(const TCyclePictureSource& source);
+QRect SavedPart(const CyclePictureSource& source);
 
 // Whether the program was built with Qt SVG and can save SVG files.
 bool CanSaveSvg();
@@ -40,4 +40,4 @@ bool CanSaveSvg();
 // appears only once wholly written, so a failure leaves whatever was
 // there. Gives the message for the user when the name or the writing
 // fails, nothing when the file is saved.
-std::optional<QString> SaveCyclePicture(const QString& path, const TCyclePictureSource& source);
+std::optional<QString> SaveCyclePicture(const QString& path, const CyclePictureSource& source);

@@ -1,4 +1,5 @@
 #include "window/details_window.h"
+#include "algebra/product_reading.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -28,6 +29,9 @@
 #include "window/program_icon.h"
 #include "window/wrapping_field.h"
 
+using namespace analysis;
+using namespace algebra;
+
 namespace {
 
 QString FromAnalysis(const std::string& text)
@@ -36,9 +40,9 @@ QString FromAnalysis(const std::string& text)
 }
 
 // The elements of each disjoint cycle, as the drawing labels its nodes.
-TCycleLabels CycleLabels(const Permutation& product)
+CycleLabels LabelsOfCycles(const Permutation& product)
 {
-    TCycleLabels cycles;
+    CycleLabels cycles;
     const CycleList disjoint = product.Cycles();
     cycles.reserve(disjoint.Count());
     for (const auto cycle : disjoint) {
@@ -57,22 +61,22 @@ void SetText(QLineEdit& field, const QString& text)
     SetFieldText(field, text);
 }
 
-void SetText(TWrappingField& field, const QString& text)
+void SetText(WrappingField& field, const QString& text)
 {
     field.SetText(text);
 }
 
 // For texts that may run longer than the field is wide.
-TWrappingField* AddWrappingOutput(QFormLayout& form, const QString& caption, const QString& hint)
+WrappingField* AddWrappingOutput(QFormLayout& form, const QString& caption, const QString& hint)
 {
-    auto* field = new TWrappingField;
+    auto* field = new WrappingField;
     AddLabelledField(form, caption, field, hint);
     return field;
 }
 
 }  // namespace
 
-TDetailsWindow::TDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle("Dettagli della permutazione");
     setWindowIcon(ProgramIcon());
@@ -163,7 +167,7 @@ TDetailsWindow::TDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     fieldsArea->setWidgetResizable(true);
     fieldsArea->setFrameShape(QFrame::NoFrame);
 
-    diagram_ = new TCycleDiagram;
+    diagram_ = new CycleDiagram;
     diagram_->setAccessibleName("Diagramma dei cicli");
     diagram_->setToolTip("Ogni ciclo disgiunto è un anello di elementi: una freccia va da ogni elemento alla "
                          "sua immagine. Passando sopra un elemento lo si legge per intero");
@@ -172,10 +176,10 @@ TDetailsWindow::TDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     saveImage_ = new QAction("Salva immagine...", this);
     saveImage_->setToolTip(CanSaveSvg() ? "Salva il diagramma in un file PNG o SVG"
                                         : "Salva il diagramma in un file PNG");
-    connect(saveImage_, &QAction::triggered, this, &TDetailsWindow::ChooseFileAndSaveImage);
+    connect(saveImage_, &QAction::triggered, this, &DetailsWindow::ChooseFileAndSaveImage);
     copyImage_ = new QAction("Copia immagine", this);
     copyImage_->setToolTip("Copia il diagramma negli appunti, come immagine");
-    connect(copyImage_, &QAction::triggered, this, &TDetailsWindow::CopyImage);
+    connect(copyImage_, &QAction::triggered, this, &DetailsWindow::CopyImage);
     diagram_->addAction(saveImage_);
     diagram_->addAction(copyImage_);
     diagram_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -216,15 +220,15 @@ TDetailsWindow::TDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
             ShowProduct();
     });
     auto* help = new QShortcut(Qt::Key_F1, this);
-    connect(help, &QShortcut::activated, this, &TDetailsWindow::helpRequested);
+    connect(help, &QShortcut::activated, this, &DetailsWindow::helpRequested);
 
     status_->setText("Nessun errore");
     ShowProduct();
 }
 
-TDetailsWindow::~TDetailsWindow() = default;
+DetailsWindow::~DetailsWindow() = default;
 
-void TDetailsWindow::ShowRun(const QString& status, std::optional<TProductReadings> accepted)
+void DetailsWindow::ShowRun(const QString& status, std::optional<ProductReadings> accepted)
 {
     SetText(*status_, status);
     ShowRefused(!accepted && status != QString::fromUtf8(Messages::NoError.data(),
@@ -237,7 +241,7 @@ void TDetailsWindow::ShowRun(const QString& status, std::optional<TProductReadin
         ShowProduct();
 }
 
-QWidget* TDetailsWindow::Field(const QString& caption) const
+QWidget* DetailsWindow::Field(const QString& caption) const
 {
     for (QWidget* widget : findChildren<QWidget*>())
         if (widget->accessibleName() == caption)
@@ -245,16 +249,16 @@ QWidget* TDetailsWindow::Field(const QString& caption) const
     return nullptr;
 }
 
-void TDetailsWindow::showEvent(QShowEvent* event)
+void DetailsWindow::showEvent(QShowEvent* event)
 {
     if (!productShown_)
         ShowProduct();
     QWidget::showEvent(event);
 }
 
-void TDetailsWindow::ShowProduct()
+void DetailsWindow::ShowProduct()
 {
-    const TPermutationDetails details = ComputeDetails(product_, degree_->value());
+    const PermutationDetails details = ComputeDetails(product_, degree_->value());
     QStringList warnings;
     for (const std::string& warning : details.Warnings)
         warnings << FromAnalysis(warning);
@@ -268,7 +272,7 @@ void TDetailsWindow::ShowProduct()
     SetText(*fixed_, FromAnalysis(JoinedText(details.FixedPoints)));
     SetText(*transpositions_, FromAnalysis(details.TranspositionsText));
     SetText(*transpositionCount_, QString::number(details.TranspositionCount));
-    const TTwoLineRows rows = TwoLineRows(details.TwoLineTop, details.TwoLineBottom);
+    const AlignedRows rows = TwoLineRows(details.TwoLineTop, details.TwoLineBottom);
     const QString twoLine = rows.Top.empty() ? QString() : FromAnalysis(rows.Top + "\n" + rows.Bottom);
     if (twoLine_->toPlainText() != twoLine)
         twoLine_->setPlainText(twoLine);
@@ -277,22 +281,22 @@ void TDetailsWindow::ShowProduct()
     SetText(*leftToRightOrder_, QString::number(details.LeftToRightOrder));
     value_ = details.Value;
     ShowPower();
-    diagram_->SetCycles(CycleLabels(product_.RightToLeft));
+    diagram_->SetCycles(LabelsOfCycles(product_.RightToLeft));
     productShown_ = true;
 }
 
-void TDetailsWindow::ShowPower()
+void DetailsWindow::ShowPower()
 {
     SetText(*power_, FromAnalysis(PowerText(value_, exponent_->value())));
 }
 
-void TDetailsWindow::ShowRefused(bool refused)
+void DetailsWindow::ShowRefused(bool refused)
 {
     for (QWidget* field : productFields_)
         field->setEnabled(!refused);
 }
 
-bool TDetailsWindow::SaveImage(const QString& path)
+bool DetailsWindow::SaveImage(const QString& path)
 {
     if (const std::optional<QString> failure = SaveCyclePicture(path, diagram_->PictureSource())) {
         QMessageBox::warning(this, "Salva immagine", *failure);
@@ -301,12 +305,12 @@ bool TDetailsWindow::SaveImage(const QString& path)
     return true;
 }
 
-void TDetailsWindow::CopyImage()
+void DetailsWindow::CopyImage()
 {
     QGuiApplication::clipboard()->setImage(CyclePicture(diagram_->PictureSource()));
 }
 
-void TDetailsWindow::ChooseFileAndSaveImage()
+void DetailsWindow::ChooseFileAndSaveImage()
 {
     QFileDialog dialog(this, "Salva immagine");
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -14,7 +14,7 @@ class QPlainTextEdit;
 // A run's writes are collected, not shown as they come: ShowRun, called by
 // the window when the run ends, sets each control once. Laying out and
 // painting the steps memo line by line cost more than the whole analysis.
-class FormResultView : public ResultView {
+class FormResultView : public analysis::ResultView {
 public:
     // The controls must outlive the view; the window that owns both sees
     // to it.

@@ -8,7 +8,7 @@
 
 #include "window/program_icon.h"
 
-TGuideWindow::TGuideWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle("Guida di Ciclomastro");
     setWindowIcon(ProgramIcon());
@@ -30,7 +30,7 @@ TGuideWindow::TGuideWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addWidget(browser_);
 }
 
-void TGuideWindow::ShowSection(const QString& title)
+void GuideWindow::ShowSection(const QString& title)
 {
     for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
         if (block.blockFormat().headingLevel() == 0 || block.text() != title)

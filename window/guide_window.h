@@ -9,11 +9,11 @@ class QTextBrowser;
 // text is docs/guida.md, which the manual pages share, compiled in.
 // Its colours are the theme's own, so that it follows a theme change while
 // open.
-class TGuideWindow : public QWidget {
+class GuideWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TGuideWindow(QWidget* parent = nullptr);
+    explicit GuideWindow(QWidget* parent = nullptr);
 
     QTextBrowser* Browser() const { return browser_; }
 

@@ -8,13 +8,13 @@
 
 #include "diagram/colour.h"
 
-inline diagram::TColour PlainColour(const QColor& colour)
+inline diagram::Colour PlainColour(const QColor& colour)
 {
     const QRgba64 channels = colour.rgba64();
     return {channels.red(), channels.green(), channels.blue(), channels.alpha()};
 }
 
-inline QColor ToQColor(const diagram::TColour& colour)
+inline QColor ToQColor(const diagram::Colour& colour)
 {
     return QColor::fromRgba64(colour.Red, colour.Green, colour.Blue, colour.Alpha);
 }

@@ -24,7 +24,7 @@ QColor ApartFrom(const QColor& input, const QColor& background, const QColor& te
 
 QColor ReadableOn(const QColor& background, std::initializer_list<QColor> candidates)
 {
-    std::vector<diagram::TColour> plain;
+    std::vector<diagram::Colour> plain;
     for (const QColor& candidate : candidates)
         plain.push_back(PlainColour(candidate));
     if (const std::optional<std::size_t> first = diagram::FirstReadable(PlainColour(background), plain))

@@ -11,6 +11,8 @@
 
 #include "algebra/plain_blanks.h"
 
+using namespace algebra;
+
 namespace {
 
 // QLineEdit starts a new undo step whenever its cursor moves; its own paste

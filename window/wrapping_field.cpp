@@ -3,7 +3,7 @@
 #include <QTextBlock>
 #include <QtMath>
 
-TWrappingField::TWrappingField(QWidget* parent) : QPlainTextEdit(parent)
+WrappingField::WrappingField(QWidget* parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
     setTabChangesFocus(true);
@@ -16,7 +16,7 @@ TWrappingField::TWrappingField(QWidget* parent) : QPlainTextEdit(parent)
     FitHeight();
 }
 
-void TWrappingField::SetText(const QString& text)
+void WrappingField::SetText(const QString& text)
 {
     if (toPlainText() == text)
         return;
@@ -24,13 +24,13 @@ void TWrappingField::SetText(const QString& text)
     FitHeight();
 }
 
-void TWrappingField::resizeEvent(QResizeEvent* event)
+void WrappingField::resizeEvent(QResizeEvent* event)
 {
     QPlainTextEdit::resizeEvent(event);
     FitHeight();
 }
 
-void TWrappingField::FitHeight()
+void WrappingField::FitHeight()
 {
     // The lines as the field itself lays them out at its width; the one
     // pixel more is what its scroll range keeps below the last line.

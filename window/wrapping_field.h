@@ -6,11 +6,11 @@
 // a blank where there is one, and the field grows to as many lines as they
 // take, so that nothing is cut and all of it can be selected. Without a
 // frame, as the details window's line edits.
-class TWrappingField : public QPlainTextEdit {
+class WrappingField : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    explicit TWrappingField(QWidget* parent = nullptr);
+    explicit WrappingField(QWidget* parent = nullptr);
 
     // Shows text from its start; an unchanged text is left alone, since
     // laying it out again costs more than comparing.

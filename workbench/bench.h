@@ -20,25 +20,27 @@
 
 #include "algebra/permutation.h"
 
+namespace workbench {
+
 inline constexpr std::size_t MaxBenchRows = 64;
 
-struct TBenchRow {
+struct BenchRow {
     std::string Name;
     std::string Definition;
 
-    bool operator==(const TBenchRow&) const = default;
+    bool operator==(const BenchRow&) const = default;
 };
 
-struct TConjugacyPair {
+struct ConjugacyPair {
     std::string X;
     std::string Y;
 
-    bool operator==(const TConjugacyPair&) const = default;
+    bool operator==(const ConjugacyPair&) const = default;
 };
 
 // "p x r = q" (Kind::Product; an empty P or R is the identity) or
 // "x^k = q" (Kind::Root).
-struct TBenchEquation {
+struct BenchEquation {
     enum class Kind { Product, Root };
 
     Kind Kind = Kind::Product;
@@ -47,69 +49,69 @@ struct TBenchEquation {
     std::string Q;
     std::int64_t K = 2;
 
-    bool operator==(const TBenchEquation&) const = default;
+    bool operator==(const BenchEquation&) const = default;
 };
 
-struct TBench {
+struct Bench {
     // Which factor of a product acts first: RightToLeft, the default, reads
     // like the main window; LeftToRight like GAP and SymPy.
-    Permutation::Reading Reading = Permutation::Reading::RightToLeft;
-    std::vector<TBenchRow> Rows;  // a definition may name any other row, in any order
+    algebra::Permutation::Reading Reading = algebra::Permutation::Reading::RightToLeft;
+    std::vector<BenchRow> Rows;  // a definition may name any other row, in any order
     std::vector<std::string> Expressions;
-    std::vector<TConjugacyPair> Conjugacy;
-    std::vector<TBenchEquation> Equations;
+    std::vector<ConjugacyPair> Conjugacy;
+    std::vector<BenchEquation> Equations;
     // n: 1..n join the bench's points. 0 to MaxDegree; outside, the nearest.
     std::int32_t Degree = 0;
     // The rows that generate a group, by name, as the bench file lists them;
     // kept for the group pages, unused by EvaluateBench.
     std::vector<std::string> Generators;
 
-    bool operator==(const TBench&) const = default;
+    bool operator==(const Bench&) const = default;
 };
 
 // Which text of an entry a fault lies in.
-enum class TBenchField { Name, Definition, Expression, X, Y, P, R, Q };
+enum class BenchField { Name, Definition, Expression, X, Y, P, R, Q };
 
 // A refused entry: an Italian sentence, the field and the byte offset in
 // it, from 0.
-struct TBenchError {
+struct BenchError {
     std::string Message;
-    TBenchField Field = TBenchField::Expression;
+    BenchField Field = BenchField::Expression;
     std::size_t Position = 0;
 
-    bool operator==(const TBenchError&) const = default;
+    bool operator==(const BenchError&) const = default;
 };
 
 // A permutation of the bench's points and what the bench shows of it.
-struct TBenchValue {
+struct BenchValue {
     std::string CanonicalText;  // "(1 2 3)(4 5)", "()" for the identity
     std::uint64_t Order = 1;
-    std::string Parity;         // "Pari" or "Dispari"
-    std::string CycleTypeText;  // "[3, 2, 1]": every cycle length, 1-cycles included, non-increasing
-    Permutation Value;          // on the bench's points, in natural order
+    std::string Parity;          // "Pari" or "Dispari"
+    std::string CycleTypeText;   // "[3, 2, 1]": every cycle length, 1-cycles included, non-increasing
+    algebra::Permutation Value;  // on the bench's points, in natural order
 };
 
 // Exactly one of Value and Error is set in each result below that has
 // both.
-struct TRowResult {
-    std::optional<TBenchValue> Value;
-    std::optional<TBenchError> Error;  // Field Name or Definition
+struct RowResult {
+    std::optional<BenchValue> Value;
+    std::optional<BenchError> Error;  // Field Name or Definition
 };
 
-struct TExpressionResult {
-    std::optional<TBenchValue> Value;
-    std::optional<TBenchError> Error;  // Field Expression
+struct ExpressionResult {
+    std::optional<BenchValue> Value;
+    std::optional<BenchError> Error;  // Field Expression
 };
 
-struct TConjugacyResult {
-    std::optional<TBenchError> Error;  // Field X or Y; nothing below is set then
-    std::optional<TBenchValue> X;
-    std::optional<TBenchValue> Y;
+struct ConjugacyResult {
+    std::optional<BenchError> Error;  // Field X or Y; nothing below is set then
+    std::optional<BenchValue> X;
+    std::optional<BenchValue> Y;
     // Same cycle type on the bench's points.
     bool Conjugate = false;
     // When Conjugate: one σ with σ x σ⁻¹ = y, the product read in the
     // bench's reading.
-    std::optional<TBenchValue> Conjugator;
+    std::optional<BenchValue> Conjugator;
     // When Conjugate: x's cycles, 1-cycles included, longest first, above
     // y's, columns aligned (TwoLineRows). σ sends each point of the top
     // line to the one below it when reading right to left, each point of
@@ -122,24 +124,24 @@ struct TConjugacyResult {
     std::string CentraliserOrder;
 };
 
-struct TEquationResult {
-    std::optional<TBenchError> Error;  // Field P, R or Q; nothing below is set then
+struct EquationResult {
+    std::optional<BenchError> Error;  // Field P, R or Q; nothing below is set then
     // One solution x, or nothing when there is none ("Nessuna soluzione"
     // is an answer, not an error).
-    std::optional<TBenchValue> Solution;
+    std::optional<BenchValue> Solution;
     // When there is no solution: why, an Italian sentence naming the
     // cycles of q that cannot be grouped.
     std::string Reason;
 };
 
-struct TBenchResults {
+struct BenchResults {
     // One result for each entry of the bench, in the same order.
-    std::vector<TRowResult> Rows;
-    std::vector<TExpressionResult> Expressions;
-    std::vector<TConjugacyResult> Conjugacy;
-    std::vector<TEquationResult> Equations;
+    std::vector<RowResult> Rows;
+    std::vector<ExpressionResult> Expressions;
+    std::vector<ConjugacyResult> Conjugacy;
+    std::vector<EquationResult> Equations;
     // The bench's points, in natural order.
-    SharedPoints Points;
+    algebra::SharedPoints Points;
 
     // True when some entry has an error.
     bool AnyError() const;
@@ -153,8 +155,10 @@ struct TBenchResults {
 // the bench past MaxBenchPoints is refused, the points of the entries
 // before it kept. Entries are independent: one refused changes no other
 // but those that name it.
-TBenchResults EvaluateBench(const TBench& bench);
+BenchResults EvaluateBench(const Bench& bench);
 
 // What the bench shows of a permutation on the bench's points (in natural
 // order).
-TBenchValue DescribeValue(Permutation value);
+BenchValue DescribeValue(algebra::Permutation value);
+
+}  // namespace workbench

@@ -13,30 +13,34 @@
 #include "workbench/equations.h"
 #include "workbench/notation_value.h"
 
+using namespace algebra;
+
+namespace workbench {
+
 namespace {
 
 // A field read: the parsed text, or its error, or neither for an empty
 // field that stands for the identity.
-struct TField {
-    std::optional<TParsedExpression> Parsed;
-    std::optional<TBenchError> Error;
+struct FieldReading {
+    std::optional<ParsedExpression> Parsed;
+    std::optional<BenchError> Error;
 };
 
-TField ReadField(std::string_view text, TBenchField field, bool emptyIsIdentity = false)
+FieldReading ReadField(std::string_view text, BenchField field, bool emptyIsIdentity = false)
 {
     if (emptyIsIdentity && text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return {};
     auto parsed = ParseNotation(text);
-    if (auto* error = std::get_if<TNotationError>(&parsed))
-        return {std::nullopt, TBenchError{std::move(error->Message), field, error->Position}};
-    return {std::move(std::get<TParsedExpression>(parsed)), std::nullopt};
+    if (auto* error = std::get_if<NotationError>(&parsed))
+        return {std::nullopt, BenchError{std::move(error->Message), field, error->Position}};
+    return {std::move(std::get<ParsedExpression>(parsed)), std::nullopt};
 }
 
 // The bench's points as they are met, entry by entry, up to
 // MaxBenchPoints: an entry that would go past it adds none of its points.
-class TPointCollector {
+class PointCollector {
 public:
-    explicit TPointCollector(std::int32_t degree)
+    explicit PointCollector(std::int32_t degree)
     {
         for (std::int32_t n = 1; n <= degree; ++n)
             Insert(std::to_string(n));
@@ -44,10 +48,10 @@ public:
 
     // Adds the points of the entry made of fields; when they are too many,
     // the first field's error, at the first point past the limit.
-    void Add(std::initializer_list<TField*> fields)
+    void Add(std::initializer_list<FieldReading*> fields)
     {
         const std::size_t before = names_.size();
-        for (TField* field : fields) {
+        for (FieldReading* field : fields) {
             if (!field->Parsed)
                 continue;
             std::optional<std::size_t> pastLimit;
@@ -65,11 +69,11 @@ public:
                     stored_.pop_back();
                     names_.pop_back();
                 }
-                for (TField* refused : fields)
+                for (FieldReading* refused : fields)
                     if (refused->Parsed) {
                         refused->Parsed.reset();
-                        refused->Error = TBenchError{"Troppi elementi nel banco: al massimo 256",
-                                                     TBenchField{}, refused == field ? *pastLimit : 0};
+                        refused->Error = BenchError{"Troppi elementi nel banco: al massimo 256", BenchField{},
+                                                    refused == field ? *pastLimit : 0};
                     }
                 return;
             }
@@ -97,78 +101,80 @@ private:
     std::unordered_set<std::string_view> seen_;
 };
 
-class TBenchEvaluator {
+class BenchEvaluator {
 public:
-    explicit TBenchEvaluator(const TBench& bench) : bench_(bench) {}
-    TBenchResults Run();
+    explicit BenchEvaluator(const Bench& bench) : bench_(bench) {}
+    BenchResults Run();
 
 private:
-    enum class TState { Pending, Visiting, Done };
+    enum class VisitState { Pending, Visiting, Done };
 
     void EvaluateRow(std::size_t row);
     std::variant<const Permutation*, std::string> RowValue(std::string_view name);
     std::string CycleThrough(std::size_t row);
-    std::optional<TBenchValue> Evaluate(TField& field, TBenchField which, std::optional<TBenchError>& error);
-    TConjugacyResult EvaluatePair(TField& x, TField& y);
-    TEquationResult EvaluateEquation(const TBenchEquation& equation, TField& p, TField& r, TField& q);
+    std::optional<BenchValue> Evaluate(FieldReading& field, BenchField which,
+                                       std::optional<BenchError>& error);
+    ConjugacyResult EvaluatePair(FieldReading& x, FieldReading& y);
+    EquationResult EvaluateEquation(const BenchEquation& equation, FieldReading& p, FieldReading& r,
+                                    FieldReading& q);
 
-    const TBench& bench_;
-    TBenchResults results_;
-    std::vector<TField> rows_;
+    const Bench& bench_;
+    BenchResults results_;
+    std::vector<FieldReading> rows_;
     std::unordered_map<std::string_view, std::size_t> byName_;
-    std::vector<TState> states_;
+    std::vector<VisitState> states_;
     std::vector<std::size_t> visiting_;  // the rows being evaluated, outermost first
 };
 
-TBenchResults TBenchEvaluator::Run()
+BenchResults BenchEvaluator::Run()
 {
     const std::size_t rowCount = bench_.Rows.size();
     results_.Rows.resize(rowCount);
     rows_.resize(rowCount);
-    states_.assign(rowCount, TState::Done);
+    states_.assign(rowCount, VisitState::Done);
     for (std::size_t row = 0; row < rowCount; ++row) {
-        const TBenchRow& entry = bench_.Rows[row];
-        std::optional<TBenchError>& error = results_.Rows[row].Error;
+        const BenchRow& entry = bench_.Rows[row];
+        std::optional<BenchError>& error = results_.Rows[row].Error;
         if (row >= MaxBenchRows) {
-            error = TBenchError{"Il banco ha al massimo 64 permutazioni", TBenchField::Name, 0};
+            error = BenchError{"Il banco ha al massimo 64 permutazioni", BenchField::Name, 0};
         } else if (auto fault = CheckRowName(entry.Name)) {
-            error = TBenchError{std::move(fault->Message), TBenchField::Name, fault->Position};
+            error = BenchError{std::move(fault->Message), BenchField::Name, fault->Position};
         } else if (const auto [at, added] = byName_.emplace(entry.Name, row); !added) {
-            error = TBenchError{"Il nome " + entry.Name + " è già della permutazione " +
-                                    std::to_string(at->second + 1),
-                                TBenchField::Name, 0};
+            error = BenchError{"Il nome " + entry.Name + " è già della permutazione " +
+                                   std::to_string(at->second + 1),
+                               BenchField::Name, 0};
         } else {
-            rows_[row] = ReadField(entry.Definition, TBenchField::Definition);
+            rows_[row] = ReadField(entry.Definition, BenchField::Definition);
             error = rows_[row].Error;
             if (!error)
-                states_[row] = TState::Pending;
+                states_[row] = VisitState::Pending;
         }
     }
 
-    std::vector<TField> expressions, xs, ys, ps, rs, qs;
+    std::vector<FieldReading> expressions, xs, ys, ps, rs, qs;
     for (const std::string& text : bench_.Expressions)
-        expressions.push_back(ReadField(text, TBenchField::Expression));
-    for (const TConjugacyPair& pair : bench_.Conjugacy) {
-        xs.push_back(ReadField(pair.X, TBenchField::X));
-        ys.push_back(ReadField(pair.Y, TBenchField::Y));
+        expressions.push_back(ReadField(text, BenchField::Expression));
+    for (const ConjugacyPair& pair : bench_.Conjugacy) {
+        xs.push_back(ReadField(pair.X, BenchField::X));
+        ys.push_back(ReadField(pair.Y, BenchField::Y));
     }
-    for (const TBenchEquation& equation : bench_.Equations) {
-        const bool product = equation.Kind == TBenchEquation::Kind::Product;
-        ps.push_back(product ? ReadField(equation.P, TBenchField::P, true) : TField{});
-        rs.push_back(product ? ReadField(equation.R, TBenchField::R, true) : TField{});
-        qs.push_back(ReadField(equation.Q, TBenchField::Q));
+    for (const BenchEquation& equation : bench_.Equations) {
+        const bool product = equation.Kind == BenchEquation::Kind::Product;
+        ps.push_back(product ? ReadField(equation.P, BenchField::P, true) : FieldReading{});
+        rs.push_back(product ? ReadField(equation.R, BenchField::R, true) : FieldReading{});
+        qs.push_back(ReadField(equation.Q, BenchField::Q));
     }
 
-    TPointCollector collector(std::clamp(bench_.Degree, 0, MaxDegree));
+    PointCollector collector(std::clamp(bench_.Degree, 0, MaxDegree));
     for (std::size_t row = 0; row < rowCount; ++row) {
         collector.Add({&rows_[row]});
         if (rows_[row].Error && !results_.Rows[row].Error) {
-            rows_[row].Error->Field = TBenchField::Definition;
+            rows_[row].Error->Field = BenchField::Definition;
             results_.Rows[row].Error = rows_[row].Error;
-            states_[row] = TState::Done;
+            states_[row] = VisitState::Done;
         }
     }
-    for (TField& field : expressions)
+    for (FieldReading& field : expressions)
         collector.Add({&field});
     for (std::size_t i = 0; i < xs.size(); ++i)
         collector.Add({&xs[i], &ys[i]});
@@ -177,11 +183,11 @@ TBenchResults TBenchEvaluator::Run()
     results_.Points = collector.Points();
 
     for (std::size_t row = 0; row < rowCount; ++row)
-        if (states_[row] == TState::Pending)
+        if (states_[row] == VisitState::Pending)
             EvaluateRow(row);
-    for (TField& field : expressions) {
-        TExpressionResult& result = results_.Expressions.emplace_back();
-        result.Value = Evaluate(field, TBenchField::Expression, result.Error);
+    for (FieldReading& field : expressions) {
+        ExpressionResult& result = results_.Expressions.emplace_back();
+        result.Value = Evaluate(field, BenchField::Expression, result.Error);
     }
     for (std::size_t i = 0; i < xs.size(); ++i)
         results_.Conjugacy.push_back(EvaluatePair(xs[i], ys[i]));
@@ -191,8 +197,8 @@ TBenchResults TBenchEvaluator::Run()
 }
 
 // The value of a field whose parse succeeded, or its error.
-std::optional<TBenchValue> TBenchEvaluator::Evaluate(TField& field, TBenchField which,
-                                                     std::optional<TBenchError>& error)
+std::optional<BenchValue> BenchEvaluator::Evaluate(FieldReading& field, BenchField which,
+                                                   std::optional<BenchError>& error)
 {
     if (field.Error) {
         error = field.Error;
@@ -203,39 +209,39 @@ std::optional<TBenchValue> TBenchEvaluator::Evaluate(TField& field, TBenchField 
         return DescribeValue(Permutation::Identity(results_.Points));
     auto value = EvaluateNotation(*field.Parsed, results_.Points, bench_.Reading,
                                   [this](std::string_view name) { return RowValue(name); });
-    if (auto* fault = std::get_if<TNotationError>(&value)) {
-        error = TBenchError{std::move(fault->Message), which, fault->Position};
+    if (auto* fault = std::get_if<NotationError>(&value)) {
+        error = BenchError{std::move(fault->Message), which, fault->Position};
         return std::nullopt;
     }
     return DescribeValue(std::move(std::get<Permutation>(value)));
 }
 
-void TBenchEvaluator::EvaluateRow(std::size_t row)
+void BenchEvaluator::EvaluateRow(std::size_t row)
 {
-    states_[row] = TState::Visiting;
+    states_[row] = VisitState::Visiting;
     visiting_.push_back(row);
-    std::optional<TBenchError> error;
-    std::optional<TBenchValue> value = Evaluate(rows_[row], TBenchField::Definition, error);
+    std::optional<BenchError> error;
+    std::optional<BenchValue> value = Evaluate(rows_[row], BenchField::Definition, error);
     visiting_.pop_back();
-    states_[row] = TState::Done;
-    TRowResult& result = results_.Rows[row];
+    states_[row] = VisitState::Done;
+    RowResult& result = results_.Rows[row];
     if (result.Error)  // a cycle through this row, already said
         return;
     result.Error = std::move(error);
     result.Value = std::move(value);
 }
 
-std::variant<const Permutation*, std::string> TBenchEvaluator::RowValue(std::string_view name)
+std::variant<const Permutation*, std::string> BenchEvaluator::RowValue(std::string_view name)
 {
     const auto found = byName_.find(name);
     if (found == byName_.end())
         return "Nessuna permutazione si chiama " + std::string(name);
     const std::size_t row = found->second;
-    if (states_[row] == TState::Visiting)
+    if (states_[row] == VisitState::Visiting)
         return CycleThrough(row);
-    if (states_[row] == TState::Pending)
+    if (states_[row] == VisitState::Pending)
         EvaluateRow(row);
-    const TRowResult& result = results_.Rows[row];
+    const RowResult& result = results_.Rows[row];
     if (result.Error)
         return "La permutazione " + std::string(name) + " ha un errore";
     return &result.Value->Value;
@@ -244,7 +250,7 @@ std::variant<const Permutation*, std::string> TBenchEvaluator::RowValue(std::str
 // The rows from row to the innermost one being evaluated, which names row,
 // depend on themselves: each is refused, at its name of the next, with the
 // circle read from it. Returns the innermost row's message.
-std::string TBenchEvaluator::CycleThrough(std::size_t row)
+std::string BenchEvaluator::CycleThrough(std::size_t row)
 {
     const auto start = std::find(visiting_.begin(), visiting_.end(), row);
     const std::vector<std::size_t> circle(start, visiting_.end());
@@ -258,23 +264,23 @@ std::string TBenchEvaluator::CycleThrough(std::size_t row)
         }
         const std::string& next = bench_.Rows[circle[(i + 1) % circle.size()]].Name;
         std::size_t position = 0;
-        const TParsedExpression& parsed = *rows_[circle[i]].Parsed;
-        for (const TNotationStep& step : parsed.Steps)
-            if (step.Kind == TNotationStep::Kind::Name && parsed.Span(step.First, step.Count) == next) {
+        const ParsedExpression& parsed = *rows_[circle[i]].Parsed;
+        for (const NotationStep& step : parsed.Steps)
+            if (step.Kind == NotationStep::Kind::Name && parsed.Span(step.First, step.Count) == next) {
                 position = step.Position;
                 break;
             }
-        results_.Rows[circle[i]].Error = TBenchError{message, TBenchField::Definition, position};
+        results_.Rows[circle[i]].Error = BenchError{message, BenchField::Definition, position};
     }
     return message;
 }
 
-TConjugacyResult TBenchEvaluator::EvaluatePair(TField& x, TField& y)
+ConjugacyResult BenchEvaluator::EvaluatePair(FieldReading& x, FieldReading& y)
 {
-    TConjugacyResult result;
-    result.X = Evaluate(x, TBenchField::X, result.Error);
+    ConjugacyResult result;
+    result.X = Evaluate(x, BenchField::X, result.Error);
     if (!result.Error)
-        result.Y = Evaluate(y, TBenchField::Y, result.Error);
+        result.Y = Evaluate(y, BenchField::Y, result.Error);
     if (result.Error) {
         result.X.reset();
         return result;
@@ -284,30 +290,30 @@ TConjugacyResult TBenchEvaluator::EvaluatePair(TField& x, TField& y)
     if (auto conjugation = FindConjugator(result.X->Value, result.Y->Value, bench_.Reading)) {
         result.Conjugate = true;
         result.Conjugator = DescribeValue(std::move(conjugation->Conjugator));
-        TTwoLineRows rows = TwoLineRows(conjugation->Top, conjugation->Bottom);
+        AlignedRows rows = TwoLineRows(conjugation->Top, conjugation->Bottom);
         result.AlignmentTop = std::move(rows.Top);
         result.AlignmentBottom = std::move(rows.Bottom);
     }
     return result;
 }
 
-TEquationResult TBenchEvaluator::EvaluateEquation(const TBenchEquation& equation, TField& p, TField& r,
-                                                  TField& q)
+EquationResult BenchEvaluator::EvaluateEquation(const BenchEquation& equation, FieldReading& p,
+                                                FieldReading& r, FieldReading& q)
 {
-    TEquationResult result;
-    if (equation.Kind == TBenchEquation::Kind::Root) {
-        const auto value = Evaluate(q, TBenchField::Q, result.Error);
+    EquationResult result;
+    if (equation.Kind == BenchEquation::Kind::Root) {
+        const auto value = Evaluate(q, BenchField::Q, result.Error);
         if (!value)
             return result;
-        TRoot root = FindRoot(value->Value, equation.K);
+        RootResult root = FindRoot(value->Value, equation.K);
         if (root.Root)
             result.Solution = DescribeValue(std::move(*root.Root));
         result.Reason = std::move(root.Reason);
         return result;
     }
-    const auto pValue = Evaluate(p, TBenchField::P, result.Error);
-    const auto rValue = result.Error ? std::nullopt : Evaluate(r, TBenchField::R, result.Error);
-    const auto qValue = result.Error ? std::nullopt : Evaluate(q, TBenchField::Q, result.Error);
+    const auto pValue = Evaluate(p, BenchField::P, result.Error);
+    const auto rValue = result.Error ? std::nullopt : Evaluate(r, BenchField::R, result.Error);
+    const auto qValue = result.Error ? std::nullopt : Evaluate(q, BenchField::Q, result.Error);
     if (!result.Error)
         result.Solution =
             DescribeValue(SolveProduct(pValue->Value, rValue->Value, qValue->Value, bench_.Reading));
@@ -316,7 +322,7 @@ TEquationResult TBenchEvaluator::EvaluateEquation(const TBenchEquation& equation
 
 }  // namespace
 
-bool TBenchResults::AnyError() const
+bool BenchResults::AnyError() const
 {
     const auto refused = [](const auto& result) { return result.Error.has_value(); };
     return std::any_of(Rows.begin(), Rows.end(), refused) ||
@@ -325,16 +331,18 @@ bool TBenchResults::AnyError() const
            std::any_of(Equations.begin(), Equations.end(), refused);
 }
 
-TBenchValue DescribeValue(Permutation value)
+BenchValue DescribeValue(Permutation value)
 {
     std::vector<std::uint32_t> lengths = value.CycleLengths();
     std::sort(lengths.begin(), lengths.end(), std::greater<>());
     const std::vector<std::int32_t> type(lengths.begin(), lengths.end());
-    return TBenchValue{CanonicalText(value), value.Order(), value.IsEven() ? "Pari" : "Dispari",
-                       CycleTypeText(type), std::move(value)};
+    return BenchValue{CanonicalText(value), value.Order(), value.IsEven() ? "Pari" : "Dispari",
+                      CycleTypeText(type), std::move(value)};
 }
 
-TBenchResults EvaluateBench(const TBench& bench)
+BenchResults EvaluateBench(const Bench& bench)
 {
-    return TBenchEvaluator(bench).Run();
+    return BenchEvaluator(bench).Run();
 }
+
+}  // namespace workbench

@@ -12,18 +12,22 @@
 
 #include "algebra/permutation_details.h"
 
+using namespace algebra;
+
+namespace workbench {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
 
 // How far the JSON lexer has read: the line it is on.
-struct TReadHead {
+struct ReadHead {
     std::size_t Line = 1;
 };
 
 // Walks the text for nlohmann's lexer, counting lines as it goes, so that
 // each value can be given the line it was read on.
-class TCountingIterator {
+class CountingIterator {
 public:
     using iterator_category = std::input_iterator_tag;
     using value_type = char;
@@ -31,32 +35,32 @@ public:
     using pointer = const char*;
     using reference = const char&;
 
-    TCountingIterator(const char* at, TReadHead* head) : at_(at), head_(head) {}
+    CountingIterator(const char* at, ReadHead* head) : at_(at), head_(head) {}
     const char& operator*() const { return *at_; }
-    TCountingIterator& operator++()
+    CountingIterator& operator++()
     {
         if (*at_ == '\n')
             ++head_->Line;
         ++at_;
         return *this;
     }
-    bool operator==(const TCountingIterator& other) const { return at_ == other.at_; }
-    bool operator!=(const TCountingIterator& other) const { return at_ != other.at_; }
+    bool operator==(const CountingIterator& other) const { return at_ == other.at_; }
+    bool operator!=(const CountingIterator& other) const { return at_ != other.at_; }
 
 private:
     const char* at_;
-    TReadHead* head_;
+    ReadHead* head_;
 };
 
 // Builds the document and notes the line of every value, by its path
 // ("/permutazioni/0/nome"); refuses a key given twice.
-class TLineNotingReader : public nlohmann::json_sax<Json> {
+class LineNotingReader : public nlohmann::json_sax<Json> {
 public:
-    explicit TLineNotingReader(const TReadHead& head, std::string_view text) : head_(head), text_(text) {}
+    explicit LineNotingReader(const ReadHead& head, std::string_view text) : head_(head), text_(text) {}
 
     Json Document;
     std::map<std::string, std::size_t> Lines;
-    std::optional<TBenchFileError> Error;
+    std::optional<BenchFileError> Error;
 
     bool null() override { return Place(nullptr); }
     bool boolean(bool value) override { return Place(value); }
@@ -72,7 +76,7 @@ public:
     bool key(string_t& key) override
     {
         if (open_.back().Value->contains(key)) {
-            Error = TBenchFileError{head_.Line, key, "compare due volte"};
+            Error = BenchFileError{head_.Line, key, "compare due volte"};
             return false;
         }
         key_ = key;
@@ -83,12 +87,12 @@ public:
         // position counts from 1, the byte after the fault.
         const std::size_t at = std::min(position == 0 ? 0 : position - 1, text_.size());
         const auto line = static_cast<std::size_t>(std::count(text_.begin(), text_.begin() + at, '\n')) + 1;
-        Error = TBenchFileError{line, "", "il file non è JSON valido in UTF-8"};
+        Error = BenchFileError{line, "", "il file non è JSON valido in UTF-8"};
         return false;
     }
 
 private:
-    struct TOpen {
+    struct OpenValue {
         Json* Value;
         std::string Path;
     };
@@ -101,7 +105,7 @@ private:
             Lines[""] = head_.Line;
             return {&Document, ""};
         }
-        TOpen& parent = open_.back();
+        OpenValue& parent = open_.back();
         std::string path;
         Json* placed = nullptr;
         if (parent.Value->is_array()) {
@@ -125,7 +129,7 @@ private:
         // A bench file nests three deep: deeper is a mistake, and each
         // level would lengthen every path noted below it.
         if (open_.size() == MaxDepth) {
-            Error = TBenchFileError{head_.Line, key_, "troppe parentesi annidate"};
+            Error = BenchFileError{head_.Line, key_, "troppe parentesi annidate"};
             return false;
         }
         auto [placed, path] = Put(std::move(container));
@@ -140,22 +144,22 @@ private:
 
     static constexpr std::size_t MaxDepth = 8;
 
-    const TReadHead& head_;
+    const ReadHead& head_;
     std::string_view text_;
-    std::vector<TOpen> open_;  // the objects and arrays being read, outermost first
+    std::vector<OpenValue> open_;  // the objects and arrays being read, outermost first
     std::string key_;
 };
 
 // Reads the document's fields, naming the line and the field of the first
 // fault; each function returns false once Error is set.
-class TBenchReader {
+class BenchReader {
 public:
-    TBenchReader(const Json& document, const std::map<std::string, std::size_t>& lines)
+    BenchReader(const Json& document, const std::map<std::string, std::size_t>& lines)
         : document_(document), lines_(lines)
     {
     }
 
-    std::variant<TBench, TBenchFileError> Read();
+    std::variant<Bench, BenchFileError> Read();
 
 private:
     std::size_t LineOf(const std::string& path) const
@@ -165,7 +169,7 @@ private:
     }
     bool Fail(const std::string& path, const std::string& field, std::string problem)
     {
-        error_ = TBenchFileError{LineOf(path), field, std::move(problem)};
+        error_ = BenchFileError{LineOf(path), field, std::move(problem)};
         return false;
     }
     // The object at path has only keys among allowed.
@@ -210,21 +214,21 @@ private:
         return value.is_object() || Fail(path, key, "ogni voce deve essere un oggetto { ... }");
     }
 
-    bool ReadRows(TBench& bench);
+    bool ReadRows(Bench& bench);
     bool ReadTexts(const std::string& key, std::vector<std::string>& out);
-    bool ReadPairs(TBench& bench);
-    bool ReadEquations(TBench& bench);
+    bool ReadPairs(Bench& bench);
+    bool ReadEquations(Bench& bench);
 
     const Json& document_;
     const std::map<std::string, std::size_t>& lines_;
-    TBenchFileError error_;
+    BenchFileError error_;
 };
 
-std::variant<TBench, TBenchFileError> TBenchReader::Read()
+std::variant<Bench, BenchFileError> BenchReader::Read()
 {
     if (!document_.is_object())
-        return TBenchFileError{1, "", "un banco è un oggetto JSON { ... }"};
-    TBench bench;
+        return BenchFileError{1, "", "un banco è un oggetto JSON { ... }"};
+    Bench bench;
     const bool read = [&] {
         if (!OnlyKeys(document_, "",
                       {"versione", "convenzione", "permutazioni", "espressioni", "coniugio", "equazioni",
@@ -260,7 +264,7 @@ std::variant<TBench, TBenchFileError> TBenchReader::Read()
     return bench;
 }
 
-bool TBenchReader::ReadRows(TBench& bench)
+bool BenchReader::ReadRows(Bench& bench)
 {
     const Json* rows = List(document_, "permutazioni", true);
     if (!rows)
@@ -271,7 +275,7 @@ bool TBenchReader::ReadRows(TBench& bench)
     for (std::size_t i = 0; i < rows->size(); ++i) {
         const std::string path = "/permutazioni/" + std::to_string(i);
         const Json& row = (*rows)[i];
-        TBenchRow& entry = bench.Rows.emplace_back();
+        BenchRow& entry = bench.Rows.emplace_back();
         if (!Object(row, path, "permutazioni") || !OnlyKeys(row, path, {"nome", "definizione"}) ||
             !Text(row, path, "nome", entry.Name, true) ||
             !Text(row, path, "definizione", entry.Definition, true))
@@ -280,7 +284,7 @@ bool TBenchReader::ReadRows(TBench& bench)
     return true;
 }
 
-bool TBenchReader::ReadTexts(const std::string& key, std::vector<std::string>& out)
+bool BenchReader::ReadTexts(const std::string& key, std::vector<std::string>& out)
 {
     const Json* texts = List(document_, key, false);
     if (!texts)
@@ -293,7 +297,7 @@ bool TBenchReader::ReadTexts(const std::string& key, std::vector<std::string>& o
     return true;
 }
 
-bool TBenchReader::ReadPairs(TBench& bench)
+bool BenchReader::ReadPairs(Bench& bench)
 {
     const Json* pairs = List(document_, "coniugio", false);
     if (!pairs)
@@ -301,7 +305,7 @@ bool TBenchReader::ReadPairs(TBench& bench)
     for (std::size_t i = 0; i < pairs->size(); ++i) {
         const std::string path = "/coniugio/" + std::to_string(i);
         const Json& pair = (*pairs)[i];
-        TConjugacyPair& entry = bench.Conjugacy.emplace_back();
+        ConjugacyPair& entry = bench.Conjugacy.emplace_back();
         if (!Object(pair, path, "coniugio") || !OnlyKeys(pair, path, {"x", "y"}) ||
             !Text(pair, path, "x", entry.X, true) || !Text(pair, path, "y", entry.Y, true))
             return false;
@@ -309,7 +313,7 @@ bool TBenchReader::ReadPairs(TBench& bench)
     return true;
 }
 
-bool TBenchReader::ReadEquations(TBench& bench)
+bool BenchReader::ReadEquations(Bench& bench)
 {
     const Json* equations = List(document_, "equazioni", false);
     if (!equations)
@@ -317,15 +321,15 @@ bool TBenchReader::ReadEquations(TBench& bench)
     for (std::size_t i = 0; i < equations->size(); ++i) {
         const std::string path = "/equazioni/" + std::to_string(i);
         const Json& equation = (*equations)[i];
-        TBenchEquation& entry = bench.Equations.emplace_back();
+        BenchEquation& entry = bench.Equations.emplace_back();
         std::string kind;
         if (!Object(equation, path, "equazioni") || !OnlyKeys(equation, path, {"tipo", "p", "r", "q", "k"}) ||
             !Text(equation, path, "tipo", kind, true))
             return false;
         if (kind == "pxr=q")
-            entry.Kind = TBenchEquation::Kind::Product;
+            entry.Kind = BenchEquation::Kind::Product;
         else if (kind == "xk=q")
-            entry.Kind = TBenchEquation::Kind::Root;
+            entry.Kind = BenchEquation::Kind::Root;
         else
             return Fail(path + "/tipo", "tipo", "deve essere \"pxr=q\" o \"xk=q\"");
         if (!Text(equation, path, "p", entry.P, false) || !Text(equation, path, "r", entry.R, false) ||
@@ -337,7 +341,7 @@ bool TBenchReader::ReadEquations(TBench& bench)
                 (k.is_number_unsigned() && k.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()))
                 return Fail(path + "/k", "k", "deve essere un intero a 64 bit");
             entry.K = k.get<std::int64_t>();
-        } else if (entry.Kind == TBenchEquation::Kind::Root) {
+        } else if (entry.Kind == BenchEquation::Kind::Root) {
             return Fail(path, "k", "manca");
         }
     }
@@ -346,7 +350,7 @@ bool TBenchReader::ReadEquations(TBench& bench)
 
 }  // namespace
 
-std::string TBenchFileError::Text() const
+std::string BenchFileError::Text() const
 {
     std::string text = "riga " + std::to_string(Line);
     if (!Field.empty())
@@ -354,33 +358,33 @@ std::string TBenchFileError::Text() const
     return text + ": " + Problem;
 }
 
-std::variant<TBench, TBenchFileError> ReadBenchFile(std::string_view text)
+std::variant<Bench, BenchFileError> ReadBenchFile(std::string_view text)
 {
-    TReadHead head;
-    TLineNotingReader reader(head, text);
-    const bool parsed = Json::sax_parse(TCountingIterator(text.data(), &head),
-                                        TCountingIterator(text.data() + text.size(), &head), &reader);
+    ReadHead head;
+    LineNotingReader reader(head, text);
+    const bool parsed = Json::sax_parse(CountingIterator(text.data(), &head),
+                                        CountingIterator(text.data() + text.size(), &head), &reader);
     if (!parsed)
-        return reader.Error.value_or(TBenchFileError{head.Line, "", "il file non è JSON valido in UTF-8"});
-    return TBenchReader(reader.Document, reader.Lines).Read();
+        return reader.Error.value_or(BenchFileError{head.Line, "", "il file non è JSON valido in UTF-8"});
+    return BenchReader(reader.Document, reader.Lines).Read();
 }
 
-std::string BenchFileText(const TBench& bench)
+std::string BenchFileText(const Bench& bench)
 {
     Json file;
     file["versione"] = 1;
     file["convenzione"] =
         bench.Reading == Permutation::Reading::RightToLeft ? "destra-sinistra" : "sinistra-destra";
     file["permutazioni"] = Json::array();
-    for (const TBenchRow& row : bench.Rows)
+    for (const BenchRow& row : bench.Rows)
         file["permutazioni"].push_back({{"nome", row.Name}, {"definizione", row.Definition}});
     file["espressioni"] = bench.Expressions;
     file["coniugio"] = Json::array();
-    for (const TConjugacyPair& pair : bench.Conjugacy)
+    for (const ConjugacyPair& pair : bench.Conjugacy)
         file["coniugio"].push_back({{"x", pair.X}, {"y", pair.Y}});
     file["equazioni"] = Json::array();
-    for (const TBenchEquation& equation : bench.Equations) {
-        if (equation.Kind == TBenchEquation::Kind::Product)
+    for (const BenchEquation& equation : bench.Equations) {
+        if (equation.Kind == BenchEquation::Kind::Product)
             file["equazioni"].push_back(
                 {{"tipo", "pxr=q"}, {"p", equation.P}, {"r", equation.R}, {"q", equation.Q}});
         else
@@ -391,3 +395,5 @@ std::string BenchFileText(const TBench& bench)
         file["generatori"] = bench.Generators;
     return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
+
+}  // namespace workbench

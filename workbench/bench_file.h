@@ -17,9 +17,11 @@
 
 #include "workbench/bench.h"
 
+namespace workbench {
+
 // Why a text is no bench file: the line (from 1) and the field the fault
 // lies in, and what is wrong, in Italian.
-struct TBenchFileError {
+struct BenchFileError {
     std::size_t Line = 1;
     std::string Field;    // the key, "" for the file as a whole
     std::string Problem;  // "deve essere un testo"
@@ -27,7 +29,7 @@ struct TBenchFileError {
     // "riga 3, campo \"nome\": deve essere un testo".
     std::string Text() const;
 
-    bool operator==(const TBenchFileError&) const = default;
+    bool operator==(const BenchFileError&) const = default;
 };
 
 // The bench text holds, or why it holds none: text that is not JSON (or
@@ -35,9 +37,11 @@ struct TBenchFileError {
 // unknown key, a "versione" other than 1, an unknown "convenzione" or
 // "tipo", more than MaxBenchRows rows, a "grado" outside 0..MaxDegree, a
 // "k" outside 64 bits. Never throws but std::bad_alloc.
-std::variant<TBench, TBenchFileError> ReadBenchFile(std::string_view text);
+std::variant<Bench, BenchFileError> ReadBenchFile(std::string_view text);
 
 // The bench file of bench, indented, ending with a newline; ReadBenchFile
 // gives bench back (Degree clamped to 0..MaxDegree, every equation's
 // unused fields left out). Bytes that are not UTF-8 become U+FFFD.
-std::string BenchFileText(const TBench& bench);
+std::string BenchFileText(const Bench& bench);
+
+}  // namespace workbench

@@ -6,24 +6,29 @@
 #include "groups/order_explanation.h"
 #include "groups/permutation_group.h"
 
-std::vector<std::string> GeneratorNames(const TBench& bench)
+using namespace algebra;
+using namespace groups;
+
+namespace workbench {
+
+std::vector<std::string> GeneratorNames(const Bench& bench)
 {
     if (!bench.Generators.empty())
         return bench.Generators;
     std::vector<std::string> names;
     names.reserve(bench.Rows.size());
-    for (const TBenchRow& row : bench.Rows)
+    for (const BenchRow& row : bench.Rows)
         names.push_back(row.Name);
     return names;
 }
 
-TBenchGroup EvaluateBenchGroup(const TBench& bench, const TBenchResults& results,
-                               std::span<const std::string> generators)
+BenchGroup EvaluateBenchGroup(const Bench& bench, const BenchResults& results,
+                              std::span<const std::string> generators)
 {
-    TBenchGroup answer;
+    BenchGroup answer;
     std::vector<Permutation> values;
     for (std::size_t row = 0; row < bench.Rows.size() && row < results.Rows.size(); ++row) {
-        const TRowResult& result = results.Rows[row];
+        const RowResult& result = results.Rows[row];
         // A refused row keeps no name: a later row of the same name may hold it.
         if (!result.Value ||
             std::find(generators.begin(), generators.end(), bench.Rows[row].Name) == generators.end() ||
@@ -42,7 +47,7 @@ TBenchGroup EvaluateBenchGroup(const TBench& bench, const TBenchResults& results
     answer.Transitive = group.IsTransitive();
     answer.Kind = Recognise(group);
     answer.MovedPoints = group.MovedPoints();
-    for (const TExpressionResult& expression : results.Expressions)
+    for (const ExpressionResult& expression : results.Expressions)
         answer.Membership.push_back(expression.Value ? std::optional(group.Contains(expression.Value->Value))
                                                      : std::nullopt);
     if (const std::optional<std::vector<Permutation>> elements = group.Elements(MaxListedGroupOrder)) {
@@ -53,7 +58,7 @@ TBenchGroup EvaluateBenchGroup(const TBench& bench, const TBenchResults& results
     return answer;
 }
 
-std::string RecognitionText(const TBenchGroup& group)
+std::string RecognitionText(const BenchGroup& group)
 {
     if (group.Kind == GroupKind::Other)
         return {};
@@ -63,3 +68,5 @@ std::string RecognitionText(const TBenchGroup& group)
         text += (i == 0 ? "" : ", ") + group.MovedPoints[i];
     return text + "}";
 }
+
+}  // namespace workbench

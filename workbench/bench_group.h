@@ -13,10 +13,12 @@
 #include "groups/recognition.h"
 #include "workbench/bench.h"
 
+namespace workbench {
+
 // The largest group whose elements and Cayley table are listed.
 inline constexpr std::size_t MaxListedGroupOrder = 120;
 
-struct TBenchGroup {
+struct BenchGroup {
     // The rows that generate it, by name, in the table's order: those asked
     // for that were not refused.
     std::vector<std::string> Generators;
@@ -26,7 +28,7 @@ struct TBenchGroup {
     std::vector<std::uint64_t> OrbitLengths;       // one per base point; their product is Order
     std::vector<std::vector<std::string>> Orbits;  // on the bench's points, singletons included
     bool Transitive = true;
-    GroupKind Kind = GroupKind::Other;
+    groups::GroupKind Kind = groups::GroupKind::Other;
     std::vector<std::string> MovedPoints;  // in natural order
     // One per expression of the bench: whether its value lies in G;
     // nothing for a refused expression.
@@ -35,20 +37,22 @@ struct TBenchGroup {
     // the order of PermutationGroup::Elements (the identity "()" first), and
     // the table of their products in the bench's reading.
     std::vector<std::string> Elements;
-    std::optional<CayleyTable> Table;
+    std::optional<groups::CayleyTable> Table;
 };
 
 // The rows that generate the bench's group: bench.Generators, or every row
 // when that list is empty.
-std::vector<std::string> GeneratorNames(const TBench& bench);
+std::vector<std::string> GeneratorNames(const Bench& bench);
 
 // The group on the bench's points that the rows named by generators
 // generate, with results = EvaluateBench(bench). Names that no row holds,
 // or whose row was refused, are left out; with none left G is the trivial
 // group.
-TBenchGroup EvaluateBenchGroup(const TBench& bench, const TBenchResults& results,
-                               std::span<const std::string> generators);
+BenchGroup EvaluateBenchGroup(const Bench& bench, const BenchResults& results,
+                              std::span<const std::string> generators);
 
 // "gruppo simmetrico su {1, 2, 3}", "gruppo alternante su {a, b, c}", or ""
 // when G is neither.
-std::string RecognitionText(const TBenchGroup& group);
+std::string RecognitionText(const BenchGroup& group);
+
+}  // namespace workbench

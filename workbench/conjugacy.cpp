@@ -4,6 +4,10 @@
 #include <map>
 #include <span>
 
+using namespace algebra;
+
+namespace workbench {
+
 namespace {
 
 using Index = Permutation::Index;
@@ -32,8 +36,8 @@ void AppendEntries(std::vector<std::string>& entries, const Permutation& p, std:
 
 }  // namespace
 
-std::optional<TConjugation> FindConjugator(const Permutation& x, const Permutation& y,
-                                           Permutation::Reading reading)
+std::optional<Conjugation> FindConjugator(const Permutation& x, const Permutation& y,
+                                          Permutation::Reading reading)
 {
     if (x.Points() != y.Points())
         return std::nullopt;
@@ -44,7 +48,7 @@ std::optional<TConjugation> FindConjugator(const Permutation& x, const Permutati
     if (top.size() != bottom.size())
         return std::nullopt;
     std::vector<Index> images(x.Size());
-    TConjugation result{Permutation(), {}, {}};
+    Conjugation result{Permutation(), {}, {}};
     for (std::size_t c = 0; c < top.size(); ++c) {
         if (top[c].size() != bottom[c].size())
             return std::nullopt;
@@ -81,3 +85,5 @@ mpz_class ConjugacyClassSize(const Permutation& x)
     mpz_fac_ui(factorial.get_mpz_t(), x.Size());
     return factorial / CentraliserOrder(x);
 }
+
+}  // namespace workbench

@@ -11,9 +11,11 @@
 
 #include "algebra/permutation.h"
 
-struct TConjugation {
+namespace workbench {
+
+struct Conjugation {
     // σ with σ x σ⁻¹ = y, the product read in the reading asked for.
-    Permutation Conjugator;
+    algebra::Permutation Conjugator;
     // x's cycles, 1-cycles included, longest first (ties in the order of
     // Cycles()), above y's likewise, one entry per point: "(1", "2", "3)",
     // "(4)". Entry i of Top lies above entry i of Bottom; the right-to-left
@@ -25,13 +27,15 @@ struct TConjugation {
 
 // One conjugator of x to y, when x and y are permutations of the same
 // points (one PointSet) with the same cycle type; nothing otherwise.
-std::optional<TConjugation> FindConjugator(const Permutation& x, const Permutation& y,
-                                           Permutation::Reading reading);
+std::optional<Conjugation> FindConjugator(const algebra::Permutation& x, const algebra::Permutation& y,
+                                          algebra::Permutation::Reading reading);
 
 // The order of x's centraliser in the symmetric group on x's points: the
 // product over each cycle length k met m times of k^m m!.
-mpz_class CentraliserOrder(const Permutation& x);
+mpz_class CentraliserOrder(const algebra::Permutation& x);
 
 // The number of permutations of x's points with x's cycle type: n! over
 // the centraliser's order.
-mpz_class ConjugacyClassSize(const Permutation& x);
+mpz_class ConjugacyClassSize(const algebra::Permutation& x);
+
+}  // namespace workbench

@@ -5,6 +5,10 @@
 #include <span>
 #include <vector>
 
+using namespace algebra;
+
+namespace workbench {
+
 namespace {
 
 using Index = Permutation::Index;
@@ -35,11 +39,11 @@ std::string CyclesText(const Permutation& p, const std::vector<std::span<const I
     return text;
 }
 
-using TByLength = std::map<std::size_t, std::vector<std::span<const Index>>>;
+using ByLength = std::map<std::size_t, std::vector<std::span<const Index>>>;
 
-TByLength ByLength(const CycleList& cycles)
+ByLength GroupedByLength(const CycleList& cycles)
 {
-    TByLength byLength;
+    ByLength byLength;
     for (const auto cycle : cycles)
         byLength[cycle.size()].push_back(cycle);
     return byLength;
@@ -58,7 +62,7 @@ Permutation SolveProduct(const Permutation& p, const Permutation& r, const Permu
     return product(product(p.Inverse(), q), r.Inverse());
 }
 
-TRoot FindRoot(const Permutation& q, std::int64_t k)
+RootResult FindRoot(const Permutation& q, std::int64_t k)
 {
     if (k == 0) {
         if (q.IsIdentity())
@@ -73,10 +77,10 @@ TRoot FindRoot(const Permutation& q, std::int64_t k)
     // build the root.
     const CycleList qCycles = q.Cycles();
     const CycleList cycles = target.Cycles();
-    const auto byLength = ByLength(cycles);
+    const auto byLength = GroupedByLength(cycles);
 
     std::string reason;
-    for (const auto& [length, list] : ByLength(qCycles)) {
+    for (const auto& [length, list] : GroupedByLength(qCycles)) {
         const std::uint64_t group = GroupSize(length, magnitude);
         if (list.size() % group == 0)
             continue;
@@ -110,3 +114,5 @@ TRoot FindRoot(const Permutation& q, std::int64_t k)
     }
     return {*Permutation::FromImages(target.Points(), std::move(images)), {}};
 }
+
+}  // namespace workbench

@@ -9,14 +9,16 @@
 
 #include "algebra/permutation.h"
 
+namespace workbench {
+
 // The one x with p x r = q, the products read in reading: p⁻¹ q r⁻¹.
 // p, r and q are permutations of the same points (one PointSet).
-Permutation SolveProduct(const Permutation& p, const Permutation& r, const Permutation& q,
-                         Permutation::Reading reading);
+algebra::Permutation SolveProduct(const algebra::Permutation& p, const algebra::Permutation& r,
+                                  const algebra::Permutation& q, algebra::Permutation::Reading reading);
 
-struct TRoot {
-    std::optional<Permutation> Root;  // one x with x^k = q, on q's points
-    std::string Reason;               // when there is none: why, in Italian
+struct RootResult {
+    std::optional<algebra::Permutation> Root;  // one x with x^k = q, on q's points
+    std::string Reason;                        // when there is none: why, in Italian
 };
 
 // One x with x^k = q, for any 64-bit k. x^k splits each cycle of x of
@@ -25,4 +27,6 @@ struct TRoot {
 // primes dividing L, and a root exists exactly when each such count is a
 // multiple of its g. Otherwise Reason names the cycles of q that cannot be
 // grouped. For k = 0 only the identity has a root.
-TRoot FindRoot(const Permutation& q, std::int64_t k);
+RootResult FindRoot(const algebra::Permutation& q, std::int64_t k);
+
+}  // namespace workbench

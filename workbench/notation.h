@@ -23,6 +23,8 @@
 #include <variant>
 #include <vector>
 
+namespace workbench {
+
 inline constexpr std::size_t MaxExpressionBytes = 100000;
 inline constexpr std::size_t MaxElementBytes = 30;
 // The most points a bench holds, and so the most elements of one cycle or
@@ -31,15 +33,15 @@ inline constexpr std::size_t MaxBenchPoints = 256;
 
 // What is wrong with a text and where: an Italian sentence and the byte
 // offset, from 0, at which the fault lies.
-struct TNotationError {
+struct NotationError {
     std::string Message;
     std::size_t Position = 0;
 
-    bool operator==(const TNotationError&) const = default;
+    bool operator==(const NotationError&) const = default;
 };
 
 // A run of bytes of the parsed text.
-struct TTextSpan {
+struct TextSpan {
     std::uint32_t Start = 0;
     std::uint32_t Length = 0;
 };
@@ -47,7 +49,7 @@ struct TTextSpan {
 // One step of an expression in postfix order: Cycle, OneLine, Name and
 // Identity push a value; Power replaces the top value; Product and
 // Commutator replace the two top values by one.
-struct TNotationStep {
+struct NotationStep {
     enum class Kind : std::uint8_t { Cycle, OneLine, Name, Identity, Power, Product, Commutator };
 
     Kind Kind = Kind::Identity;
@@ -62,13 +64,13 @@ struct TNotationStep {
     std::int64_t Exponent = 0;  // Power
 };
 
-struct TParsedExpression {
+struct ParsedExpression {
     std::string Text;
-    std::vector<TNotationStep> Steps;
-    std::vector<TTextSpan> Elements;    // the elements of the cycles, in order
+    std::vector<NotationStep> Steps;
+    std::vector<TextSpan> Elements;     // the elements of the cycles, in order
     std::vector<std::uint32_t> Images;  // the images of the one-line brackets, each from 1 to its n
 
-    std::string_view Span(TTextSpan span) const
+    std::string_view Span(TextSpan span) const
     {
         return std::string_view(Text).substr(span.Start, span.Length);
     }
@@ -84,9 +86,11 @@ struct TParsedExpression {
 // more than MaxBenchPoints elements, an exponent outside 64 bits, and a
 // one-line bracket that is not a permutation of 1..n. Never throws but
 // std::bad_alloc.
-std::variant<TParsedExpression, TNotationError> ParseNotation(std::string_view text);
+std::variant<ParsedExpression, NotationError> ParseNotation(std::string_view text);
 
 // Nothing when name is a name a row may take: an ASCII letter, then
 // letters, digits or '_', at most MaxElementBytes, not "id"; otherwise why
 // not and where.
-std::optional<TNotationError> CheckRowName(std::string_view name);
+std::optional<NotationError> CheckRowName(std::string_view name);
+
+}  // namespace workbench

@@ -5,6 +5,8 @@
 #include <span>
 #include <unordered_set>
 
+namespace workbench {
+
 namespace {
 
 bool IsBlank(char c)
@@ -37,17 +39,17 @@ std::string NotThis(char c)
 // with each element before; longer ones through a hash set.
 constexpr std::size_t ShortCycle = 16;
 
-class TParser {
+class Parser {
 public:
-    explicit TParser(std::string_view text) : text_(text) {}
+    explicit Parser(std::string_view text) : text_(text) {}
 
-    std::variant<TParsedExpression, TNotationError> Run();
+    std::variant<ParsedExpression, NotationError> Run();
 
 private:
     // An open '[' that groups: where it stands, how many terms the product
     // being read inside it has so far, and whether a ',' made it a
     // commutator.
-    struct TFrame {
+    struct Frame {
         std::uint32_t Open = 0;
         std::uint32_t Terms = 0;
         bool Comma = false;
@@ -69,10 +71,10 @@ private:
             ++pos_;
     }
     std::uint32_t Here() const { return static_cast<std::uint32_t>(pos_); }
-    void Push(TNotationStep step) { out_.Steps.push_back(step); }
+    void Push(NotationStep step) { out_.Steps.push_back(step); }
     bool Fail(std::string message, std::size_t position)
     {
-        error_ = TNotationError{std::move(message), position};
+        error_ = NotationError{std::move(message), position};
         return false;
     }
 
@@ -85,15 +87,15 @@ private:
 
     std::string_view text_;
     std::size_t pos_ = 0;
-    TParsedExpression out_;
-    std::vector<TFrame> frames_;
-    TNotationError error_;
+    ParsedExpression out_;
+    std::vector<Frame> frames_;
+    NotationError error_;
 };
 
-std::variant<TParsedExpression, TNotationError> TParser::Run()
+std::variant<ParsedExpression, NotationError> Parser::Run()
 {
     if (text_.size() > MaxExpressionBytes)
-        return TNotationError{"Espressione troppo lunga: al massimo 100000 byte", MaxExpressionBytes};
+        return NotationError{"Espressione troppo lunga: al massimo 100000 byte", MaxExpressionBytes};
     out_.Text = std::string(text_);
     frames_.push_back({});  // the whole text
     bool awaitingTerm = false;
@@ -103,27 +105,27 @@ std::variant<TParsedExpression, TNotationError> TParser::Run()
         if (pos_ == text_.size())
             break;
         const char c = text_[pos_];
-        TFrame& frame = frames_.back();
+        Frame& frame = frames_.back();
         if (c == '*' || AtMiddleDot()) {
             if (frame.Terms == 0 || awaitingTerm)
-                return TNotationError{"Manca un termine prima del segno di prodotto", pos_};
+                return NotationError{"Manca un termine prima del segno di prodotto", pos_};
             awaitingTerm = true;
             operatorAt = pos_;
             pos_ += c == '*' ? 1 : 2;
             continue;
         }
         if (awaitingTerm && (c == ']' || c == ','))
-            return TNotationError{"Manca un termine dopo il segno di prodotto", operatorAt};
+            return NotationError{"Manca un termine dopo il segno di prodotto", operatorAt};
         if (c == ']') {
             if (frames_.size() == 1)
-                return TNotationError{"Parentesi quadra chiusa senza essere aperta", pos_};
+                return NotationError{"Parentesi quadra chiusa senza essere aperta", pos_};
             if (frame.Terms == 0) {
                 if (frame.Comma)
-                    return TNotationError{"Manca il secondo termine del commutatore", pos_};
-                return TNotationError{"Parentesi quadre vuote", frame.Open};
+                    return NotationError{"Manca il secondo termine del commutatore", pos_};
+                return NotationError{"Parentesi quadre vuote", frame.Open};
             }
             if (frame.Comma)
-                Push({.Kind = TNotationStep::Kind::Commutator, .Position = frame.Open});
+                Push({.Kind = NotationStep::Kind::Commutator, .Position = frame.Open});
             frames_.pop_back();
             ++pos_;
             if (!FinishFactor())
@@ -132,21 +134,21 @@ std::variant<TParsedExpression, TNotationError> TParser::Run()
         }
         if (c == ',') {
             if (frames_.size() == 1)
-                return TNotationError{"Virgola fuori posto: separa i due termini di un commutatore [x, y]",
-                                      pos_};
+                return NotationError{"Virgola fuori posto: separa i due termini di un commutatore [x, y]",
+                                     pos_};
             if (frame.Comma)
-                return TNotationError{"Un commutatore [x, y] ha due soli termini", pos_};
+                return NotationError{"Un commutatore [x, y] ha due soli termini", pos_};
             if (frame.Terms == 0)
-                return TNotationError{"Manca il primo termine del commutatore", pos_};
+                return NotationError{"Manca il primo termine del commutatore", pos_};
             frame.Comma = true;
             frame.Terms = 0;
             ++pos_;
             continue;
         }
         if (c == ')')
-            return TNotationError{"Parentesi tonda chiusa senza essere aperta", pos_};
+            return NotationError{"Parentesi tonda chiusa senza essere aperta", pos_};
         if (c == '^')
-            return TNotationError{"Manca la base della potenza", pos_};
+            return NotationError{"Manca la base della potenza", pos_};
         awaitingTerm = false;
         if (c == '[' && !IsOneLine()) {
             frames_.push_back({Here(), 0, false});
@@ -161,21 +163,21 @@ std::variant<TParsedExpression, TNotationError> TParser::Run()
         else if (IsAsciiLetter(c))
             read = ReadName();
         else
-            return TNotationError{"Atteso un nome, un ciclo o una parentesi quadra" + NotThis(c), pos_};
+            return NotationError{"Atteso un nome, un ciclo o una parentesi quadra" + NotThis(c), pos_};
         if (!read || !FinishFactor())
             return error_;
     }
     if (awaitingTerm)
-        return TNotationError{"Manca un termine dopo il segno di prodotto", operatorAt};
+        return NotationError{"Manca un termine dopo il segno di prodotto", operatorAt};
     if (frames_.size() > 1)
-        return TNotationError{"Manca la parentesi quadra di chiusura", frames_.back().Open};
+        return NotationError{"Manca la parentesi quadra di chiusura", frames_.back().Open};
     if (frames_.back().Terms == 0)
-        return TNotationError{"Espressione vuota", 0};
+        return NotationError{"Espressione vuota", 0};
     return std::move(out_);
 }
 
 // After a factor: its exponent, if any, then its place in the product.
-bool TParser::FinishFactor()
+bool Parser::FinishFactor()
 {
     SkipBlanks();
     if (pos_ < text_.size() && text_[pos_] == '^') {
@@ -184,17 +186,17 @@ bool TParser::FinishFactor()
         std::int64_t exponent = 0;
         if (!ReadExponent(exponent))
             return false;
-        Push({.Kind = TNotationStep::Kind::Power, .Position = caret, .Exponent = exponent});
+        Push({.Kind = NotationStep::Kind::Power, .Position = caret, .Exponent = exponent});
     }
-    TFrame& frame = frames_.back();
+    Frame& frame = frames_.back();
     if (++frame.Terms > 1)
-        Push({.Kind = TNotationStep::Kind::Product, .Position = Here()});
+        Push({.Kind = NotationStep::Kind::Product, .Position = Here()});
     return true;
 }
 
 // An optionally signed decimal integer, optionally in parentheses: "^-1",
 // "^(-1)".
-bool TParser::ReadExponent(std::int64_t& exponent)
+bool Parser::ReadExponent(std::int64_t& exponent)
 {
     const std::size_t caret = pos_ - 1;
     SkipBlanks();
@@ -225,7 +227,7 @@ bool TParser::ReadExponent(std::int64_t& exponent)
     return true;
 }
 
-bool TParser::ReadCycle()
+bool Parser::ReadCycle()
 {
     const std::uint32_t open = Here();
     ++pos_;
@@ -262,15 +264,15 @@ bool TParser::ReadCycle()
             return Fail("Elemento troppo lungo: al massimo 30 byte", start);
         // Short cycles, the usual ones, are searched in place; a longer one
         // moves to a hash set once.
-        const std::span<const TTextSpan> before(out_.Elements.data() + first, out_.Elements.size() - first);
+        const std::span<const TextSpan> before(out_.Elements.data() + first, out_.Elements.size() - first);
         bool repeated = false;
         if (before.size() < ShortCycle) {
-            repeated = std::any_of(before.begin(), before.end(), [&](TTextSpan span) {
+            repeated = std::any_of(before.begin(), before.end(), [&](TextSpan span) {
                 return text_.substr(span.Start, span.Length) == element;
             });
         } else {
             if (before.size() == ShortCycle)
-                for (const TTextSpan span : before)
+                for (const TextSpan span : before)
                     seen.insert(text_.substr(span.Start, span.Length));
             repeated = !seen.insert(element).second;
         }
@@ -284,13 +286,13 @@ bool TParser::ReadCycle()
         commaAllowed = true;
     }
     const auto count = static_cast<std::uint32_t>(out_.Elements.size()) - first;
-    Push({.Kind = TNotationStep::Kind::Cycle, .Position = open, .First = first, .Count = count});
+    Push({.Kind = NotationStep::Kind::Cycle, .Position = open, .First = first, .Count = count});
     return true;
 }
 
 // True when the bracket at pos_ holds integers only, at least one: then it
 // is one-line notation, otherwise it groups.
-bool TParser::IsOneLine() const
+bool Parser::IsOneLine() const
 {
     bool integers = false;
     for (std::size_t at = pos_ + 1; at < text_.size();) {
@@ -312,7 +314,7 @@ bool TParser::IsOneLine() const
     return false;
 }
 
-bool TParser::ReadOneLine()
+bool Parser::ReadOneLine()
 {
     const std::uint32_t open = Here();
     ++pos_;
@@ -354,14 +356,14 @@ bool TParser::ReadOneLine()
                         starts[i]);
         taken[value] = true;
     }
-    Push({.Kind = TNotationStep::Kind::OneLine,
+    Push({.Kind = NotationStep::Kind::OneLine,
           .Position = open,
           .First = first,
           .Count = static_cast<std::uint32_t>(n)});
     return true;
 }
 
-bool TParser::ReadName()
+bool Parser::ReadName()
 {
     const std::uint32_t start = Here();
     while (pos_ < text_.size() && IsNameChar(text_[pos_]))
@@ -370,31 +372,33 @@ bool TParser::ReadName()
     if (length > MaxElementBytes)
         return Fail("Nome troppo lungo: al massimo 30 byte", start);
     if (text_.substr(start, length) == "id")
-        Push({.Kind = TNotationStep::Kind::Identity, .Position = start});
+        Push({.Kind = NotationStep::Kind::Identity, .Position = start});
     else
-        Push({.Kind = TNotationStep::Kind::Name, .Position = start, .First = start, .Count = length});
+        Push({.Kind = NotationStep::Kind::Name, .Position = start, .First = start, .Count = length});
     return true;
 }
 
 }  // namespace
 
-std::variant<TParsedExpression, TNotationError> ParseNotation(std::string_view text)
+std::variant<ParsedExpression, NotationError> ParseNotation(std::string_view text)
 {
-    return TParser(text).Run();
+    return Parser(text).Run();
 }
 
-std::optional<TNotationError> CheckRowName(std::string_view name)
+std::optional<NotationError> CheckRowName(std::string_view name)
 {
     if (name.empty())
-        return TNotationError{"Nome vuoto", 0};
+        return NotationError{"Nome vuoto", 0};
     if (!IsAsciiLetter(name[0]))
-        return TNotationError{"Un nome comincia con una lettera dell'alfabeto inglese", 0};
+        return NotationError{"Un nome comincia con una lettera dell'alfabeto inglese", 0};
     for (std::size_t i = 1; i < name.size(); ++i)
         if (!IsNameChar(name[i]))
-            return TNotationError{"Un nome ha solo lettere dell'alfabeto inglese, cifre e _", i};
+            return NotationError{"Un nome ha solo lettere dell'alfabeto inglese, cifre e _", i};
     if (name.size() > MaxElementBytes)
-        return TNotationError{"Nome troppo lungo: al massimo 30 byte", 0};
+        return NotationError{"Nome troppo lungo: al massimo 30 byte", 0};
     if (name == "id")
-        return TNotationError{"Il nome id è l'identità: scegline un altro", 0};
+        return NotationError{"Il nome id è l'identità: scegline un altro", 0};
     return std::nullopt;
 }
+
+}  // namespace workbench

@@ -3,6 +3,10 @@
 #include <unordered_map>
 #include <vector>
 
+using namespace algebra;
+
+namespace workbench {
+
 namespace {
 
 using Index = Permutation::Index;
@@ -11,9 +15,9 @@ using Images = std::vector<Index>;
 // The working values: bare images on the shared points, made into a
 // Permutation once, at the end, so that a product of many factors costs no
 // allocation per factor.
-class TEvaluation {
+class Evaluation {
 public:
-    TEvaluation(const TParsedExpression& expression, const SharedPoints& points)
+    Evaluation(const ParsedExpression& expression, const SharedPoints& points)
         : expression_(expression), points_(points)
     {
         indices_.reserve(points->Size());
@@ -30,14 +34,14 @@ public:
     }
 
     // The points of a cycle step, in order.
-    void CyclePoints(const TNotationStep& step, std::vector<Index>& out) const
+    void CyclePoints(const NotationStep& step, std::vector<Index>& out) const
     {
         out.clear();
         for (std::uint32_t i = 0; i < step.Count; ++i)
             out.push_back(indices_.at(expression_.Span(expression_.Elements[step.First + i])));
     }
 
-    Images OneLine(const TNotationStep& step) const
+    Images OneLine(const NotationStep& step) const
     {
         Images images = Identity();
         std::vector<Index> numbers(step.Count + 1);
@@ -51,7 +55,7 @@ public:
     const SharedPoints& Points() const { return points_; }
 
 private:
-    const TParsedExpression& expression_;
+    const ParsedExpression& expression_;
     const SharedPoints& points_;
     std::unordered_map<std::string_view, Index> indices_;
 };
@@ -100,16 +104,16 @@ void MultiplyByCycle(Permutation::Reading reading, Images& value, const std::vec
 
 }  // namespace
 
-void ForEachPoint(const TParsedExpression& expression,
+void ForEachPoint(const ParsedExpression& expression,
                   const std::function<void(std::string_view point, std::size_t position)>& add)
 {
-    for (const TNotationStep& step : expression.Steps) {
-        if (step.Kind == TNotationStep::Kind::Cycle) {
+    for (const NotationStep& step : expression.Steps) {
+        if (step.Kind == NotationStep::Kind::Cycle) {
             for (std::uint32_t i = 0; i < step.Count; ++i) {
-                const TTextSpan span = expression.Elements[step.First + i];
+                const TextSpan span = expression.Elements[step.First + i];
                 add(expression.Span(span), span.Start);
             }
-        } else if (step.Kind == TNotationStep::Kind::OneLine) {
+        } else if (step.Kind == NotationStep::Kind::OneLine) {
             for (std::uint32_t n = 1; n <= step.Count; ++n)
                 add(std::to_string(n), step.Position);
         }
@@ -121,54 +125,54 @@ Permutation ProductIn(Permutation::Reading reading, const Permutation& a, const 
     return reading == Permutation::Reading::RightToLeft ? Compose(a, b) : Compose(b, a);
 }
 
-std::variant<Permutation, TNotationError> EvaluateNotation(const TParsedExpression& expression,
-                                                           const SharedPoints& points,
-                                                           Permutation::Reading reading,
-                                                           const TNameLookup& lookup)
+std::variant<Permutation, NotationError> EvaluateNotation(const ParsedExpression& expression,
+                                                          const SharedPoints& points,
+                                                          Permutation::Reading reading,
+                                                          const NameLookup& lookup)
 {
-    const TEvaluation evaluation(expression, points);
+    const Evaluation evaluation(expression, points);
     std::vector<Images> stack;
     std::vector<Index> cycle;
-    const std::vector<TNotationStep>& steps = expression.Steps;
+    const std::vector<NotationStep>& steps = expression.Steps;
     for (std::size_t at = 0; at < steps.size(); ++at) {
-        const TNotationStep& step = steps[at];
+        const NotationStep& step = steps[at];
         switch (step.Kind) {
-        case TNotationStep::Kind::Cycle: {
+        case NotationStep::Kind::Cycle: {
             evaluation.CyclePoints(step, cycle);
             // A cycle multiplied straight into the value before it, the
             // common case, is applied in place.
             const bool multiplied =
-                at + 1 < steps.size() && steps[at + 1].Kind == TNotationStep::Kind::Product;
+                at + 1 < steps.size() && steps[at + 1].Kind == NotationStep::Kind::Product;
             if (!multiplied)
                 stack.push_back(evaluation.Identity());
             MultiplyByCycle(reading, stack.back(), cycle);
             at += multiplied ? 1 : 0;
             break;
         }
-        case TNotationStep::Kind::OneLine:
+        case NotationStep::Kind::OneLine:
             stack.push_back(evaluation.OneLine(step));
             break;
-        case TNotationStep::Kind::Identity:
+        case NotationStep::Kind::Identity:
             stack.push_back(evaluation.Identity());
             break;
-        case TNotationStep::Kind::Name: {
+        case NotationStep::Kind::Name: {
             auto value = lookup(expression.Span(step.First, step.Count));
             if (auto* message = std::get_if<std::string>(&value))
-                return TNotationError{std::move(*message), step.Position};
+                return NotationError{std::move(*message), step.Position};
             stack.push_back(std::get<const Permutation*>(value)->Images());
             break;
         }
-        case TNotationStep::Kind::Power:
+        case NotationStep::Kind::Power:
             stack.back() =
                 Permutation::FromImages(points, std::move(stack.back()))->Power(step.Exponent).Images();
             break;
-        case TNotationStep::Kind::Product: {
+        case NotationStep::Kind::Product: {
             Images right = std::move(stack.back());
             stack.pop_back();
             stack.back() = Product(reading, stack.back(), right);
             break;
         }
-        case TNotationStep::Kind::Commutator: {
+        case NotationStep::Kind::Commutator: {
             const Images y = std::move(stack.back());
             stack.pop_back();
             const Images x = std::move(stack.back());
@@ -180,3 +184,5 @@ std::variant<Permutation, TNotationError> EvaluateNotation(const TParsedExpressi
     }
     return *Permutation::FromImages(points, std::move(stack.back()));
 }
+
+}  // namespace workbench

@@ -6,10 +6,14 @@
 
 #include "algebra/result_capture.h"
 
-TProduct AcceptedProduct(const std::string& text)
+using namespace analysis;
+
+using namespace algebra;
+
+Product AcceptedProduct(const std::string& text)
 {
     ResultCapture capture(text);
-    std::optional<TProduct> product = RunAnalysis(capture);
+    std::optional<Product> product = RunAnalysis(capture);
     if (!product) {
         ADD_FAILURE() << "refused: " << text << ": " << capture.Status;
         capture.Input.clear();

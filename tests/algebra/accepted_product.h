@@ -6,4 +6,4 @@
 
 // The product the analysis gives for text. A text it refuses fails the
 // calling test and gives the empty product.
-TProduct AcceptedProduct(const std::string& text);
+analysis::Product AcceptedProduct(const std::string& text);

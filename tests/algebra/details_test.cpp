@@ -7,14 +7,19 @@
 #include <vector>
 
 #include "algebra/permutation_details.h"
+#include "algebra/product_reading.h"
 #include "algebra/result_capture.h"
 #include "tests/algebra/accepted_product.h"
+
+using namespace analysis;
+
+using namespace algebra;
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-TPermutationDetails DetailsOf(const std::string& text, std::int32_t degree = 0)
+PermutationDetails DetailsOf(const std::string& text, std::int32_t degree = 0)
 {
     return ComputeDetails(AcceptedProduct(text), degree);
 }
@@ -33,7 +38,7 @@ TEST(DetailsTest, TheDisjointTextIsTheMainWindows)
     for (const std::string text : {"", "(1 2)(2 3)", "(x)(1 2)", "(1 2)(3 4)", "(α β)(β γ)"}) {
         SCOPED_TRACE(text);
         ResultCapture window(text);
-        const TProduct product = *RunAnalysis(window);
+        const Product product = *RunAnalysis(window);
         EXPECT_EQ(ComputeDetails(product).DisjointText, window.DisjointText);
     }
 }
@@ -112,7 +117,7 @@ TEST(DetailsTest, CycleTypeMovedAndFixedElements)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const TPermutationDetails details = DetailsOf(c.text);
+        const PermutationDetails details = DetailsOf(c.text);
         EXPECT_EQ(details.CycleType, c.cycleType);
         EXPECT_EQ(details.MovedCount, c.moved);
         EXPECT_EQ(details.FixedPoints, c.fixed);
@@ -139,7 +144,7 @@ TEST(DetailsTest, TranspositionsFromTheLastElementOfEachCycleBack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const TPermutationDetails details = DetailsOf(c.text);
+        const PermutationDetails details = DetailsOf(c.text);
         EXPECT_EQ(details.TranspositionsText, c.transpositions);
         EXPECT_EQ(details.TranspositionCount, c.count);
     }
@@ -180,7 +185,7 @@ TEST(DetailsTest, TwoLineNotationInNaturalOrderAndItsInversions)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const TPermutationDetails details = DetailsOf(c.text);
+        const PermutationDetails details = DetailsOf(c.text);
         EXPECT_EQ(details.TwoLineTop, c.top);
         EXPECT_EQ(details.TwoLineBottom, c.bottom);
         EXPECT_EQ(details.Inversions, c.inversions);
@@ -204,7 +209,7 @@ TEST(DetailsTest, LeftToRightReadingComposesTheLeftmostGroupFirst)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const TPermutationDetails details = DetailsOf(c.text);
+        const PermutationDetails details = DetailsOf(c.text);
         EXPECT_EQ(details.LeftToRightText, c.disjoint);
         EXPECT_EQ(details.LeftToRightOrder, c.order);
     }
@@ -229,7 +234,7 @@ TEST(DetailsTest, WithADegreeTheProductIsAPermutationOfOneToN)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text + " in S" + std::to_string(c.degree));
-        const TPermutationDetails details = DetailsOf(c.text, c.degree);
+        const PermutationDetails details = DetailsOf(c.text, c.degree);
         EXPECT_EQ(details.CanonicalText, c.canonical);
         EXPECT_EQ(details.Inversions, c.inversions);
         EXPECT_EQ(details.LeftToRightText, c.leftToRight);
@@ -238,7 +243,7 @@ TEST(DetailsTest, WithADegreeTheProductIsAPermutationOfOneToN)
         EXPECT_EQ(details.FixedPoints, c.fixed);
     }
     // The whole of S_256: 254 fixed points, 2 * 254 + 1 inversions.
-    const TPermutationDetails largest = DetailsOf("(1 256)", MaxDegree);
+    const PermutationDetails largest = DetailsOf("(1 256)", MaxDegree);
     EXPECT_EQ(largest.CycleType.size(), 255u);
     EXPECT_EQ(largest.FixedPoints.size(), 254u);
     EXPECT_EQ(largest.TwoLineTop.back(), "256");
@@ -256,13 +261,13 @@ TEST(DetailsTest, ADegreeThatDoesNotFitKeepsToTheTextsElementsAndSaysWhy)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const TPermutationDetails details = DetailsOf(c.text, c.degree);
+        const PermutationDetails details = DetailsOf(c.text, c.degree);
         EXPECT_EQ(details.Warnings,
                   Strings{"Grado " + std::to_string(c.degree) + " non applicato: «" + c.refused +
                           "» non è un intero da 1 a " + std::to_string(c.degree) +
                           " (cifre, senza segno e senza zeri davanti); i dettagli riguardano i soli elementi "
                           "del testo"});
-        TPermutationDetails withoutDegree = DetailsOf(c.text, 0);
+        PermutationDetails withoutDegree = DetailsOf(c.text, 0);
         withoutDegree.Warnings = details.Warnings;
         EXPECT_EQ(details, withoutDegree);
     }

@@ -10,6 +10,8 @@
 #include "algebra/natural_order.h"
 #include "algebra/permutation_text.h"
 
+using namespace algebra;
+
 namespace {
 
 TEST(NaturalOrderTest, SortsIntegersByValueThenWordsByBytes)

@@ -13,8 +13,13 @@
 
 #include "algebra/permutation.h"
 #include "algebra/permutation_text.h"
+#include "algebra/product_reading.h"
 #include "algebra/result_capture.h"
 #include "tests/algebra/accepted_product.h"
+
+using namespace analysis;
+
+using namespace algebra;
 
 namespace {
 
@@ -26,7 +31,7 @@ constexpr std::int64_t Max64 = std::numeric_limits<std::int64_t>::max();
 // appearance.
 Permutation Of(const std::string& text, Reading reading = Reading::RightToLeft)
 {
-    return Permutation::FromGroups(AcceptedProduct(text).Source, reading);
+    return PermutationOfGroups(AcceptedProduct(text).Source, reading);
 }
 
 SharedPoints PointsOf(std::vector<std::string> names)
@@ -63,9 +68,9 @@ TEST(PermutationTest, FromProductListsTheMainWindowsCycles)
     for (const std::string text : {"", "(1 2)(2 3)", "(5)(1 2)(3 4)", "(b a)(a c)(d)"}) {
         SCOPED_TRACE(text);
         ResultCapture shown(text);
-        const TProduct product = *RunAnalysis(shown);
-        EXPECT_EQ(DisjointText(Permutation::FromProduct(product)), shown.DisjointText);
-        EXPECT_EQ(Permutation::FromProduct(product), Of(text));
+        const Product product = *RunAnalysis(shown);
+        EXPECT_EQ(DisjointText(PermutationOfProduct(product)), shown.DisjointText);
+        EXPECT_EQ(PermutationOfProduct(product), Of(text));
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "algebra/plain_blanks.h"
 
+using namespace algebra;
+
 namespace {
 
 TEST(PlainBlanksTest, UnicodeSpacesBecomeBlanksAndInvisibleOnesGo)

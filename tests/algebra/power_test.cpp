@@ -7,7 +7,10 @@
 #include <string>
 
 #include "algebra/permutation_details.h"
+#include "algebra/product_reading.h"
 #include "tests/algebra/accepted_product.h"
+
+using namespace algebra;
 
 namespace {
 

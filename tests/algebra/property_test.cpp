@@ -14,9 +14,14 @@
 #include <vector>
 
 #include "algebra/permutation_details.h"
+#include "algebra/product_reading.h"
 #include "algebra/result_capture.h"
 #include "tests/support/permutation_maps.h"
 #include "tests/support/random_products.h"
+
+using namespace analysis;
+
+using namespace algebra;
 
 namespace {
 
@@ -155,9 +160,9 @@ void CheckCanonicalForm(const std::string& canonical, const TElementMap& p,
 void CheckProduct(const std::vector<TGroup>& groups, std::mt19937_64& random)
 {
     ResultCapture capture(TextOf(groups));
-    const std::optional<TProduct> product = RunAnalysis(capture);
+    const std::optional<Product> product = RunAnalysis(capture);
     ASSERT_TRUE(product) << capture.Status;
-    const TPermutationDetails details = ComputeDetails(*product);
+    const PermutationDetails details = ComputeDetails(*product);
 
     const TElementMap p = Compose(groups);
     const Cycles cycles = CyclesIn(details.DisjointText);

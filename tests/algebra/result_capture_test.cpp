@@ -8,6 +8,9 @@
 #include "algebra/result_capture.h"
 #include "analysis/analysis.h"
 
+using namespace analysis;
+using namespace algebra;
+
 namespace {
 
 using testing::ElementsAre;

@@ -9,6 +9,8 @@
 
 #include "algebra/permutation_details.h"
 
+using namespace algebra;
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -55,7 +57,7 @@ TEST(TextFormatTest, TwoLineRowsAlignColumnsByCharacters)
         {{"€", "a"}, {"a", "€"}, "€ a", "a €"},
     };
     for (const auto& c : cases) {
-        const TTwoLineRows rows = TwoLineRows(c.top, c.bottom);
+        const AlignedRows rows = TwoLineRows(c.top, c.bottom);
         EXPECT_EQ(rows.Top, c.topRow);
         EXPECT_EQ(rows.Bottom, c.bottomRow);
     }

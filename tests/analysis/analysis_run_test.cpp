@@ -6,6 +6,8 @@
 #include "analysis/analysis.h"
 #include "tests/analysis/recording_view.h"
 
+using namespace analysis;
+
 namespace {
 
 using testing::ElementsAre;
@@ -127,7 +129,7 @@ TEST_F(AnalysisRunTest, AnAcceptedTextAfterARefusedOneReplacesEverything)
 
 TEST_F(AnalysisRunTest, GivesTheAcceptedProductAndNothingForARefusedOne)
 {
-    const std::optional<TProduct> product = Run("(1 2)(3 4)(5 6)");
+    const std::optional<Product> product = Run("(1 2)(3 4)(5 6)");
     ASSERT_TRUE(product.has_value());
     using Groups = std::vector<std::vector<std::string>>;
     EXPECT_EQ(GroupsOf(product->Source), (Groups{{"1", "2"}, {"3", "4"}, {"5", "6"}}));

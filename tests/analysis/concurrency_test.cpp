@@ -11,6 +11,8 @@
 
 #include "tests/analysis/recording_view.h"
 
+using namespace analysis;
+
 namespace {
 
 struct TOutcome {
@@ -24,7 +26,7 @@ TOutcome Analyse(const std::string& text)
 {
     TRecordingView view;
     view.Input = text;
-    const std::optional<TProduct> product = RunAnalysis(view);
+    const std::optional<Product> product = RunAnalysis(view);
     TOutcome outcome{view.Calls, {}, product.has_value()};
     if (product)
         outcome.disjoint = GroupsOf(product->Disjoint);

@@ -5,6 +5,8 @@
 #include "analysis/cycle_check.h"
 #include "tests/analysis/recording_view.h"
 
+using namespace analysis;
+
 namespace {
 
 using CycleCheckTest = AnalysisTest;

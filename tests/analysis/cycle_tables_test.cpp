@@ -6,6 +6,8 @@
 #include "analysis/analysis.h"
 #include "tests/analysis/recording_view.h"
 
+using namespace analysis;
+
 namespace {
 
 TCycle CycleOf(std::initializer_list<std::string> elements)

@@ -8,6 +8,8 @@
 #include "analysis/element_pool.h"
 #include "tests/analysis/recording_view.h"
 
+using namespace analysis;
+
 namespace {
 
 using Cycles = std::vector<std::vector<std::string>>;

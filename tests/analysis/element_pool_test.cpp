@@ -7,6 +7,8 @@
 #include "analysis/element_pool.h"
 #include "tests/analysis/recording_view.h"
 
+using namespace analysis;
+
 namespace {
 
 std::vector<std::string> PoolElements(const TCycle& Pool)

@@ -10,6 +10,8 @@
 #include "analysis/source_reader.h"
 #include "tests/analysis/recording_view.h"
 
+using namespace analysis;
+
 namespace {
 
 // The tables write each blank as a middle dot, so that blanks can be counted.
@@ -130,7 +132,7 @@ TEST(FirstWordTest, StopsAtTheFirstBlankOnly)
 
 namespace {
 
-// The disjoint-cycle builder traces through TSourcePositions instead of
+// The disjoint-cycle builder traces through SourcePositions instead of
 // scanning: over seeded random products, with elements of every length
 // (long ones share their first seven characters), both traces must give
 // the same image and the same steps line for every element, and for an
@@ -155,7 +157,7 @@ TEST_F(ProductTracingTest, LookingUpPositionsTracesAsScanningDoes)
         ASSERT_TRUE(Read(text));
         if (Source.Count == 0)
             continue;
-        const TSourcePositions positions(Source);
+        const SourcePositions positions(Source);
         for (const std::string& element : elements) {
             const TElement x(element);
             View.Steps.clear();

@@ -2,6 +2,8 @@
 
 #include "analysis/source_reader.h"
 
+using namespace analysis;
+
 std::string TRecordingView::GetSourceText()
 {
     Calls.push_back("GetSourceText");
@@ -55,7 +57,7 @@ std::vector<std::vector<std::string>> GroupsOf(const TCycleList& list)
     return groups;
 }
 
-std::optional<TProduct> AnalysisTest::Run(const std::string& text)
+std::optional<Product> AnalysisTest::Run(const std::string& text)
 {
     View.Input = text;
     View.Calls.clear();

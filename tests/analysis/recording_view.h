@@ -11,7 +11,7 @@
 // The result view of the test programs: it holds the input text, records
 // every call of the seven operations in order, and keeps what a window's
 // fields would show.
-class TRecordingView : public ResultView {
+class TRecordingView : public analysis::ResultView {
 public:
     std::string Input;
     std::vector<std::string> Calls;  // e.g. "SetStatus: Nessun errore"
@@ -33,19 +33,19 @@ public:
 };
 
 // "(1 2)(2 3)" -> {{1, 2}, {2, 3}}: the cycles of a list, as written.
-std::vector<std::vector<std::string>> GroupsOf(const TCycleList& list);
+std::vector<std::vector<std::string>> GroupsOf(const analysis::TCycleList& list);
 
 // Starts every test from a fresh view and empty tables, which the stages
 // under test are handed as a run would hand them.
 class AnalysisTest : public testing::Test {
 protected:
     TRecordingView View;
-    TCycleList Source{};
-    TCycle Pool{};
-    TCycleList Disjoint{};
+    analysis::TCycleList Source{};
+    analysis::TCycle Pool{};
+    analysis::TCycleList Disjoint{};
 
     // Types text into the view's input and runs the analysis once.
-    std::optional<TProduct> Run(const std::string& text);
+    std::optional<analysis::Product> Run(const std::string& text);
 
     // Reads text into Source alone; the reader's verdict.
     bool Read(const std::string& text);

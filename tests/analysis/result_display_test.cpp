@@ -7,6 +7,8 @@
 #include "analysis/result_display.h"
 #include "tests/analysis/recording_view.h"
 
+using namespace analysis;
+
 namespace {
 
 TCycleList ListOf(const std::vector<std::vector<std::string>>& cycles)
@@ -50,7 +52,7 @@ TEST_F(ResultDisplayTest, WritesCyclesParityAndOrder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         View.Calls.clear();
-        const TResultSummary summary = ShowResults(View, ListOf(c.cycles));
+        const ResultSummary summary = ShowResults(View, ListOf(c.cycles));
         EXPECT_EQ(View.Calls,
                   (std::vector<std::string>{"SetDisjointText: " + c.text, "SetParityText: " + c.parity,
                                             "SetOrderText: " + c.order}));

@@ -13,6 +13,8 @@
 #include "analysis/cycle_check.h"
 #include "tests/analysis/recording_view.h"
 
+using namespace analysis;
+
 namespace {
 bool Counting = false;
 long Allocated = 0;

@@ -6,6 +6,8 @@
 #include "analysis/analysis.h"
 #include "tests/analysis/recording_view.h"
 
+using namespace analysis;
+
 namespace {
 
 using Groups = std::vector<std::vector<std::string>>;

@@ -5,6 +5,8 @@
 
 #include "analysis/steps_text.h"
 
+using namespace analysis;
+
 namespace {
 
 // Bytes around the cut at 255: the text is filler, then before (ending at
@@ -28,8 +30,8 @@ class StepsTextCutTest : public testing::TestWithParam<TCutCase> {};
 TEST_P(StepsTextCutTest, KeepsOnlyWholeCharacters)
 {
     const TCutCase& c = GetParam();
-    const std::string filler(TStepsText::Capacity - c.before.size(), 'f');
-    TStepsText steps;
+    const std::string filler(StepsText::Capacity - c.before.size(), 'f');
+    StepsText steps;
     steps.Append(filler + c.before);
     steps.AppendElement(TElement(c.after));
     steps.AppendBlanks(3);

@@ -5,21 +5,26 @@
 
 #include "cli/bench_group_output.h"
 
+using namespace workbench;
+
+using namespace algebra;
+using namespace cli;
+
 namespace {
 
-TBenchGroup GroupOf(TBench bench)
+BenchGroup GroupOf(Bench bench)
 {
-    const TBenchResults results = EvaluateBench(bench);
+    const BenchResults results = EvaluateBench(bench);
     return EvaluateBenchGroup(bench, results, GeneratorNames(bench));
 }
 
 TEST(BenchGroupOutputTest, S3ListedWithMembership)
 {
-    TBench bench;
+    Bench bench;
     bench.Rows = {{"a", "(1 2 3)"}, {"b", "(1 2)"}, {"c", "(4 5)"}};
     bench.Generators = {"a", "b"};
     bench.Expressions = {"a b", "c", "(1 2"};
-    const TBenchGroup group = GroupOf(bench);
+    const BenchGroup group = GroupOf(bench);
     EXPECT_EQ(BenchGroupJson(group).dump(),
               R"j({"generatori":["a","b"],"ordine":"6","catena":[3,2],"base":["1","2"],)j"
               R"j("orbite":[["1","2","3"],["4"],["5"]],"transitivo":false,"riconoscimento":"simmetrico",)j"
@@ -34,9 +39,9 @@ TEST(BenchGroupOutputTest, S3ListedWithMembership)
 
 TEST(BenchGroupOutputTest, LargeGroupsListNoElements)
 {
-    TBench bench;
+    Bench bench;
     bench.Rows = {{"r", "(1 2 3 4 5 6)"}, {"t", "(1 2)"}};
-    const TBenchGroup group = GroupOf(bench);
+    const BenchGroup group = GroupOf(bench);
     const nlohmann::ordered_json json = BenchGroupJson(group);
     EXPECT_EQ(json["generatori"], nlohmann::ordered_json({"r", "t"}));
     EXPECT_EQ(json["ordine"], "720");

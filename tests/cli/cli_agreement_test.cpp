@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "algebra/permutation_details.h"
+#include "algebra/product_reading.h"
 #include "algebra/result_capture.h"
 #include "analysis/analysis.h"
 #include "tests/cli/cli_process.h"
+
+using namespace analysis;
+using namespace algebra;
 
 // Seeded random texts through ciclomastro-cli --json, each line parsed back
 // and checked against the analysis and the details computed in-process.
@@ -57,10 +61,10 @@ std::string RandomText(std::mt19937& random)
 std::string Expected(const std::string& text, std::int64_t exponent)
 {
     ResultCapture shown(text);
-    const std::optional<TProduct> product = RunAnalysis(shown);
+    const std::optional<Product> product = RunAnalysis(shown);
     nlohmann::ordered_json object{{"testo", text}, {"stato", shown.Status}};
     if (product) {
-        const TPermutationDetails details = ComputeDetails(*product);
+        const PermutationDetails details = ComputeDetails(*product);
         object["cicli_disgiunti"] = shown.DisjointText;
         object["parita"] = product->EvenParity ? "Pari" : "Dispari";
         object["ordine"] = product->Order;

@@ -11,6 +11,8 @@
 
 #include "cli/json_text.h"
 
+using namespace cli;
+
 namespace {
 
 std::string Dumped(const std::string& text)

@@ -9,6 +9,8 @@
 
 #include "cli/usage_message.h"
 
+using namespace cli;
+
 namespace {
 
 TEST(UsageMessageTest, EveryKindOfErrorIsSaidInItalian)

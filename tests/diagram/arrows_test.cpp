@@ -14,35 +14,35 @@ namespace {
 
 using namespace diagram;
 
-double Distance(const TPoint& a, const TPoint& b)
+double Distance(const Point& a, const Point& b)
 {
     return std::hypot(a.X - b.X, a.Y - b.Y);
 }
 
 struct TArrowCase {
     std::vector<int> Lengths;
-    TSize Area;
+    Size Area;
 };
 
 class ArrowsTest : public testing::TestWithParam<TArrowCase> {};
 
 TEST_P(ArrowsTest, EveryArrowJoinsAnElementToItsImage)
 {
-    const TCycleLayout layout = LayOutCycles(GetParam().Lengths, GetParam().Area);
+    const CycleLayout layout = LayOutCycles(GetParam().Lengths, GetParam().Area);
     const double radius = layout.NodeRadius;
     ASSERT_GT(radius, 0);
-    const TArrowStyle style = ArrowStyle(radius);
-    for (const TCyclePlace& place : layout.Cycles) {
-        const std::vector<TArcArrow> arrows = CycleArrows(place, radius);
+    const ArrowStyle style = StyleForNodes(radius);
+    for (const CyclePlace& place : layout.Cycles) {
+        const std::vector<ArcArrow> arrows = CycleArrows(place, radius);
         const std::size_t count = place.Nodes.size();
         ASSERT_EQ(arrows.size(), count == 1 ? 1u : count);
         for (std::size_t i = 0; i < arrows.size(); ++i) {
-            const TArcArrow& arrow = arrows[i];
+            const ArcArrow& arrow = arrows[i];
             ASSERT_LT(arrow.From, arrow.To);
-            const TPoint& element = place.Nodes[i];
-            const TPoint& image = place.Nodes[(i + 1) % count];
+            const Point& element = place.Nodes[i];
+            const Point& image = place.Nodes[(i + 1) % count];
             EXPECT_NEAR(Distance(OnCircle(arrow.Centre, arrow.Radius, arrow.From), element), radius, 1e-9);
-            const TArrowOutline outline = ArrowOutline(arrow, style);
+            const ArrowOutline outline = OutlineOf(arrow, style);
             EXPECT_NEAR(Distance(outline.Tip, image), radius, 1e-9);
             // The band stops under the head, and the head's base lies back
             // along the arrow, on both sides of it.
@@ -52,7 +52,7 @@ TEST_P(ArrowsTest, EveryArrowJoinsAnElementToItsImage)
                         1e-9);
             EXPECT_LT(outline.Inner, outline.Outer);
             // Everything drawn stays inside the cycle's bounds.
-            for (const TPoint& point : {outline.Tip, outline.HeadLeft, outline.HeadRight}) {
+            for (const Point& point : {outline.Tip, outline.HeadLeft, outline.HeadRight}) {
                 EXPECT_GE(point.X, place.Bounds.Origin.X - 1e-9);
                 EXPECT_LE(point.X, place.Bounds.Origin.X + place.Bounds.Size.Width + 1e-9);
                 EXPECT_GE(point.Y, place.Bounds.Origin.Y - 1e-9);
@@ -71,11 +71,11 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ArrowsTest,
 
 TEST(ArrowStyleTest, ThicknessFollowsTheNodesWithinBounds)
 {
-    EXPECT_EQ(ArrowStyle(5).Width, 1);
-    EXPECT_EQ(ArrowStyle(5).HeadLength, 3);
-    EXPECT_EQ(ArrowStyle(22).Width, 2.2);
-    EXPECT_EQ(ArrowStyle(22).HeadLength, 11);
-    EXPECT_EQ(ArrowStyle(40).HeadLength, 12);
+    EXPECT_EQ(StyleForNodes(5).Width, 1);
+    EXPECT_EQ(StyleForNodes(5).HeadLength, 3);
+    EXPECT_EQ(StyleForNodes(22).Width, 2.2);
+    EXPECT_EQ(StyleForNodes(22).HeadLength, 11);
+    EXPECT_EQ(StyleForNodes(40).HeadLength, 12);
 }
 
 }  // namespace

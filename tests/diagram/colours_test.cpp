@@ -15,7 +15,7 @@ using namespace diagram;
 TEST(ColourTest, ContrastOfKnownPairs)
 {
     struct TCase {
-        TColour A, B;
+        Colour A, B;
         double Ratio;
     };
     const TCase cases[] = {
@@ -43,7 +43,7 @@ TEST(ColourTest, HexTextAndHsl)
 
 TEST(ColourTest, ReadableOnTakesTheFirstThatReads)
 {
-    const TColour grey = FromRgb8(0x99, 0x99, 0x99);
+    const Colour grey = FromRgb8(0x99, 0x99, 0x99);
     EXPECT_EQ(ReadableOn(White, {grey, FromRgb8(0x22, 0x22, 0x22)}), FromRgb8(0x22, 0x22, 0x22));
     EXPECT_EQ(ReadableOn(White, {grey}), Black);
     EXPECT_EQ(ReadableOn(FromRgb8(0x10, 0x10, 0x40), {grey}), grey);
@@ -55,7 +55,7 @@ TEST(ColourTest, MixedAndOver)
     EXPECT_EQ(Mixed(Black, White, 0), Black);
     EXPECT_EQ(Mixed(Black, White, 1), White);
     EXPECT_EQ(HexText(Mixed(Black, White, 0.5)), "#808080");
-    TColour halfRed = FromRgb8(255, 0, 0);
+    Colour halfRed = FromRgb8(255, 0, 0);
     halfRed.Alpha = 0x8000;
     EXPECT_EQ(HexText(Over(halfRed, White)), "#ff7f7f");
 }
@@ -68,11 +68,11 @@ TEST(CycleColoursTest, ReadableOnAnyBackground)
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> channel(0, 255);
     for (int trial = 0; trial < 300; ++trial) {
-        const TColour background = FromRgb8(channel(random), channel(random), channel(random));
-        TColour text = FromRgb8(channel(random), channel(random), channel(random));
+        const Colour background = FromRgb8(channel(random), channel(random), channel(random));
+        Colour text = FromRgb8(channel(random), channel(random), channel(random));
         text.Alpha = static_cast<std::uint16_t>(channel(random) * 0x101);
         for (int index = 0; index < 30; ++index) {
-            const TCycleColours colours = CycleColours(index, background, text);
+            const CycleColours colours = ColoursOfCycle(index, background, text);
             ASSERT_GE(ContrastRatio(colours.Ring, background), MinimumGraphicContrast)
                 << HexText(background) << " cycle " << index;
             ASSERT_GE(ContrastRatio(colours.Label, colours.Fill), MinimumTextContrast)
@@ -83,7 +83,7 @@ TEST(CycleColoursTest, ReadableOnAnyBackground)
 
 TEST(CycleColoursTest, NeighboursDifferInHue)
 {
-    for (const TColour background : {White, FromRgb8(0x12, 0x14, 0x17)})
+    for (const Colour background : {White, FromRgb8(0x12, 0x14, 0x17)})
         for (int index = 1; index < 30; ++index)
             EXPECT_NE(CycleColour(index, background), CycleColour(index - 1, background));
 }

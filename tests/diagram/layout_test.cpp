@@ -19,35 +19,35 @@ namespace {
 using namespace diagram;
 
 // Labels whose widest is ems times the pixel size.
-TLabelMeasure Widest(double ems)
+LabelMeasure Widest(double ems)
 {
     return [ems](int pixelSize) { return ems * pixelSize; };
 }
 
-double Right(const TRect& rect)
+double Right(const Rect& rect)
 {
     return rect.Origin.X + rect.Size.Width;
 }
 
-double Bottom(const TRect& rect)
+double Bottom(const Rect& rect)
 {
     return rect.Origin.Y + rect.Size.Height;
 }
 
-bool Inside(const TRect& inner, const TRect& outer)
+bool Inside(const Rect& inner, const Rect& outer)
 {
     const double slack = 1e-9;
     return inner.Origin.X >= outer.Origin.X - slack && inner.Origin.Y >= outer.Origin.Y - slack &&
            Right(inner) <= Right(outer) + slack && Bottom(inner) <= Bottom(outer) + slack;
 }
 
-bool Overlap(const TRect& a, const TRect& b)
+bool Overlap(const Rect& a, const Rect& b)
 {
     return a.Origin.X < Right(b) && b.Origin.X < Right(a) && a.Origin.Y < Bottom(b) && b.Origin.Y < Bottom(a);
 }
 
 // Every cycle inside the area, none over another.
-void ExpectFits(const TCycleLayout& layout, const std::vector<int>& lengths, const TSize& area)
+void ExpectFits(const CycleLayout& layout, const std::vector<int>& lengths, const Size& area)
 {
     ASSERT_EQ(layout.Cycles.size(), lengths.size());
     for (std::size_t k = 0; k < layout.Cycles.size(); ++k) {
@@ -68,7 +68,7 @@ enum class TRoom {
 struct TRoomCase {
     const char* Name;
     std::vector<int> Lengths;
-    TSize Area;
+    Size Area;
     double Ems;  // the widest label's width per pixel of font size
     TRoom Room;
 };
@@ -84,8 +84,8 @@ class LabelRoomTest : public testing::TestWithParam<TRoomCase> {};
 TEST_P(LabelRoomTest, LabelsAreWholeWhereverThereIsRoom)
 {
     const TRoomCase& test = GetParam();
-    const TCycleLayout usual = LayOutCycles(test.Lengths, test.Area);
-    const TCycleLayout layout = LayOutCycles(test.Lengths, test.Area, Widest(test.Ems));
+    const CycleLayout usual = LayOutCycles(test.Lengths, test.Area);
+    const CycleLayout layout = LayOutCycles(test.Lengths, test.Area, Widest(test.Ems));
     ExpectFits(layout, test.Lengths, test.Area);
     const int usualSize = LabelPixelSize(usual.NodeRadius);
     EXPECT_EQ(usual.LabelPixelSize, usualSize);
@@ -144,13 +144,13 @@ TEST(LabelRoomPropertyTest, GrownLayoutsStillFit)
         std::vector<int> lengths(std::uniform_int_distribution(1, 8)(random));
         for (int& length : lengths)
             length = std::uniform_int_distribution(1, 12)(random);
-        const TSize area{std::uniform_real_distribution(60.0, 1200.0)(random),
-                         std::uniform_real_distribution(60.0, 900.0)(random)};
+        const Size area{std::uniform_real_distribution(60.0, 1200.0)(random),
+                        std::uniform_real_distribution(60.0, 900.0)(random)};
         const double ems = std::uniform_real_distribution(0.5, 20.0)(random);
         SCOPED_TRACE(testing::Message() << "round " << round << ", area " << area.Width << " by "
                                         << area.Height << ", " << ems << " ems");
-        const TCycleLayout usual = LayOutCycles(lengths, area);
-        const TCycleLayout layout = LayOutCycles(lengths, area, Widest(ems));
+        const CycleLayout usual = LayOutCycles(lengths, area);
+        const CycleLayout layout = LayOutCycles(lengths, area, Widest(ems));
         ExpectFits(layout, lengths, area);
         const int usualSize = usual.LabelPixelSize;
         EXPECT_GE(layout.NodeRadius, usual.NodeRadius);
@@ -177,7 +177,7 @@ TEST(LabelEstimateTest, NoNarrowerThanCommonFonts)
 
 struct TPictureCase {
     std::vector<int> Lengths;
-    TSize Area;
+    Size Area;
 };
 
 class PictureBoundsTest : public testing::TestWithParam<TPictureCase> {};
@@ -186,14 +186,14 @@ class PictureBoundsTest : public testing::TestWithParam<TPictureCase> {};
 // has room for the margin, in whole pixels, and nothing more.
 TEST_P(PictureBoundsTest, CyclesAndTheirMarginOnly)
 {
-    const TSize area = GetParam().Area;
-    const TCycleLayout layout = LayOutCycles(GetParam().Lengths, area, Widest(3.3));
-    const TRect picture = PictureBounds(layout, area, PictureMargin);
+    const Size area = GetParam().Area;
+    const CycleLayout layout = LayOutCycles(GetParam().Lengths, area, Widest(3.3));
+    const Rect picture = PictureBounds(layout, area, PictureMargin);
     EXPECT_TRUE(Inside(picture, {{0, 0}, area}));
     for (const double value : {picture.Origin.X, picture.Origin.Y, Right(picture), Bottom(picture)})
         EXPECT_EQ(value, std::round(value));
     double left = area.Width, top = area.Height, right = 0, bottom = 0;
-    for (const TCyclePlace& place : layout.Cycles) {
+    for (const CyclePlace& place : layout.Cycles) {
         EXPECT_TRUE(Inside(place.Bounds, picture));
         left = std::min(left, place.Bounds.Origin.X);
         top = std::min(top, place.Bounds.Origin.Y);
@@ -218,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PictureBoundsTest,
 
 TEST(PictureBoundsTest, NothingDrawnKeepsTheWholeArea)
 {
-    const TSize area{300, 200};
-    EXPECT_EQ(PictureBounds(LayOutCycles({}, area), area, PictureMargin), (TRect{{0, 0}, area}));
+    const Size area{300, 200};
+    EXPECT_EQ(PictureBounds(LayOutCycles({}, area), area, PictureMargin), (Rect{{0, 0}, area}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 using namespace diagram;
 
-TColour Plain(const QColor& colour)
+Colour Plain(const QColor& colour)
 {
     const QRgba64 channels = colour.rgba64();
     return {channels.red(), channels.green(), channels.blue(), channels.alpha()};

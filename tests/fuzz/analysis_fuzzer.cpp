@@ -30,10 +30,14 @@
 #include <vector>
 
 #include "algebra/permutation_details.h"
+#include "algebra/product_reading.h"
 #include "algebra/result_capture.h"
 #include "analysis/analysis.h"
 #include "analysis/messages.h"
 #include "tests/support/permutation_maps.h"
+
+using namespace analysis;
+using namespace algebra;
 
 #ifdef CICLOMASTRO_COUNT_HEAP
 // The sanitizer runtimes of clang and g++ both have it; only clang ships
@@ -148,7 +152,7 @@ void CheckRefused(const std::vector<TCall>& calls)
             "unknown message", calls[2].text);
 }
 
-void CheckAccepted(const std::string& input, const std::vector<TCall>& calls, const TProduct& product)
+void CheckAccepted(const std::string& input, const std::vector<TCall>& calls, const Product& product)
 {
     const std::size_t n = calls.size();
     Require(n >= 6, "an accepted run makes at least six calls");
@@ -268,9 +272,9 @@ TElementMap MapOn(const std::string& text, const TElementMap& on)
     return map;
 }
 
-void CheckDetails(const std::string& input, const std::string& shownDisjoint, const TProduct& product)
+void CheckDetails(const std::string& input, const std::string& shownDisjoint, const Product& product)
 {
-    const TPermutationDetails details = ComputeDetails(product);
+    const PermutationDetails details = ComputeDetails(product);
     Require(details.DisjointText == shownDisjoint, "the details' disjoint text differs from the shown one");
     const TElementMap p = MapOf(shownDisjoint);
     const TElementMap moved = Moved(p);
@@ -346,7 +350,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data), size);
 
     TCheckingView view(input, true);
-    const std::optional<TProduct> product = RunAnalysis(view);
+    const std::optional<Product> product = RunAnalysis(view);
     const std::vector<TCall>& calls = view.Calls;
     Require(calls.size() >= 3, "a run makes at least three calls");
     Require(calls[0].operation == "SetStatus" && calls[0].text == Messages::NoError,
@@ -367,8 +371,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TCheckingView silent(input, false);
     LiveBlocks = 0;
     Counting = true;
-    if (const std::optional<TProduct> again = RunAnalysis(silent)) {
-        const TPermutationDetails details = ComputeDetails(*again);
+    if (const std::optional<Product> again = RunAnalysis(silent)) {
+        const PermutationDetails details = ComputeDetails(*again);
         const std::string power = PowerText(details.Value, 2);
     }
     Counting = false;

@@ -26,6 +26,9 @@
 #include "workbench/bench_group.h"
 #include "workbench/notation_value.h"
 
+using namespace algebra;
+using namespace workbench;
+
 namespace {
 
 void Require(bool condition, const char* what)
@@ -48,11 +51,11 @@ template <typename TResult> void CheckAnswered(const TResult& result, const std:
 // group (its elements and Cayley table up to 120) takes long.
 constexpr std::size_t MaxGroupPoints = 16;
 
-void CheckGroup(const TBench& bench, const TBenchResults& results)
+void CheckGroup(const Bench& bench, const BenchResults& results)
 {
     if (bench.Rows.empty() || results.Points->Size() > MaxGroupPoints)
         return;
-    const TBenchGroup group = EvaluateBenchGroup(bench, results, GeneratorNames(bench));
+    const BenchGroup group = EvaluateBenchGroup(bench, results, GeneratorNames(bench));
     mpz_class product = 1;
     for (const std::uint64_t length : group.OrbitLengths)
         product *= static_cast<unsigned long>(length);
@@ -70,17 +73,17 @@ void CheckGroup(const TBench& bench, const TBenchResults& results)
     }
 }
 
-void Check(const TBench& bench)
+void Check(const Bench& bench)
 {
-    const TBenchResults results = EvaluateBench(bench);
+    const BenchResults results = EvaluateBench(bench);
     Require(results.Points->Size() <= MaxBenchPoints, "at most 256 points");
-    const auto onPoints = [&](const TBenchValue& value) {
+    const auto onPoints = [&](const BenchValue& value) {
         Require(value.Value.Points() == results.Points, "every value on the bench's points");
     };
     for (std::size_t i = 0; i < bench.Rows.size(); ++i) {
-        const TRowResult& row = results.Rows[i];
-        CheckAnswered(row, row.Error && row.Error->Field == TBenchField::Name ? bench.Rows[i].Name
-                                                                              : bench.Rows[i].Definition);
+        const RowResult& row = results.Rows[i];
+        CheckAnswered(row, row.Error && row.Error->Field == BenchField::Name ? bench.Rows[i].Name
+                                                                             : bench.Rows[i].Definition);
         if (row.Value)
             onPoints(*row.Value);
     }
@@ -89,7 +92,7 @@ void Check(const TBench& bench)
         if (results.Expressions[i].Value)
             onPoints(*results.Expressions[i].Value);
     }
-    for (const TConjugacyResult& pair : results.Conjugacy) {
+    for (const ConjugacyResult& pair : results.Conjugacy) {
         if (pair.Error || !pair.Conjugate)
             continue;
         const Permutation& sigma = pair.Conjugator->Value;
@@ -98,16 +101,16 @@ void Check(const TBench& bench)
                 "the conjugator conjugates");
     }
     for (std::size_t i = 0; i < bench.Equations.size(); ++i) {
-        const TEquationResult& result = results.Equations[i];
+        const EquationResult& result = results.Equations[i];
         if (result.Error)
             continue;
         Require(result.Solution.has_value() != !result.Reason.empty(), "a solution or a reason");
-        if (result.Solution && bench.Equations[i].Kind == TBenchEquation::Kind::Root) {
+        if (result.Solution && bench.Equations[i].Kind == BenchEquation::Kind::Root) {
             // q's value: the same bench with q as its only expression
             // would add no point, since q's points are already in it.
-            TBench alone = bench;
+            Bench alone = bench;
             alone.Expressions = {bench.Equations[i].Q};
-            const TBenchResults again = EvaluateBench(alone);
+            const BenchResults again = EvaluateBench(alone);
             Require(again.Expressions[0].Value.has_value(), "q evaluates again");
             Require(result.Solution->Value.Power(bench.Equations[i].K) == again.Expressions[0].Value->Value,
                     "the root's power is q");
@@ -128,9 +131,9 @@ std::pair<std::string, std::string> Split(std::string_view line)
 // One entry per line, its kind from its first byte: r "name|definition",
 // e expression, c "x|y", p "p|r|q", k "k|q"; any other line an expression.
 // The first byte of the input picks the reading and the degree.
-TBench LinesBench(std::string_view input)
+Bench LinesBench(std::string_view input)
 {
-    TBench bench;
+    Bench bench;
     if (!input.empty()) {
         const auto first = static_cast<unsigned char>(input[0]);
         bench.Reading = first & 1 ? Permutation::Reading::LeftToRight : Permutation::Reading::RightToLeft;
@@ -152,12 +155,12 @@ TBench LinesBench(std::string_view input)
         } else if (kind == 'p') {
             auto [r, q] = Split(right);
             bench.Equations.push_back(
-                {.Kind = TBenchEquation::Kind::Product, .P = left, .R = r, .Q = q, .K = 1});
+                {.Kind = BenchEquation::Kind::Product, .P = left, .R = r, .Q = q, .K = 1});
         } else if (kind == 'k') {
             std::int64_t k = 0;
             std::from_chars(left.data(), left.data() + left.size(), k);
             bench.Equations.push_back(
-                {.Kind = TBenchEquation::Kind::Root, .P = "", .R = "", .Q = right, .K = k});
+                {.Kind = BenchEquation::Kind::Root, .P = "", .R = "", .Q = right, .K = k});
         } else {
             bench.Expressions.push_back(std::string(line));
         }
@@ -177,21 +180,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
 
     const auto parsed = ParseNotation(input);
-    if (const auto* error = std::get_if<TNotationError>(&parsed))
+    if (const auto* error = std::get_if<NotationError>(&parsed))
         Require(error->Position <= input.size() && !error->Message.empty(), "a parse error says why, inside");
 
     const auto file = ReadBenchFile(input);
-    if (const auto* bench = std::get_if<TBench>(&file)) {
+    if (const auto* bench = std::get_if<Bench>(&file)) {
         Check(*bench);
         const auto again = ReadBenchFile(BenchFileText(*bench));
-        Require(std::holds_alternative<TBench>(again), "a written bench file reads");
+        Require(std::holds_alternative<Bench>(again), "a written bench file reads");
         // Text that was not UTF-8 is written as U+FFFD: compare the shape.
-        const TBench& read = std::get<TBench>(again);
+        const Bench& read = std::get<Bench>(again);
         Require(read.Rows.size() == bench->Rows.size() && read.Equations.size() == bench->Equations.size() &&
                     read.Reading == bench->Reading && read.Degree == bench->Degree,
                 "a written bench file reads as the same bench");
     } else {
-        const TBenchFileError& error = std::get<TBenchFileError>(file);
+        const BenchFileError& error = std::get<BenchFileError>(file);
         Require(error.Line >= 1 && !error.Problem.empty(), "a file error names a line and a problem");
     }
 

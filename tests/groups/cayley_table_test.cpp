@@ -10,6 +10,9 @@
 #include "groups/permutation_group.h"
 #include "tests/groups/integer_cycles.h"
 
+using namespace algebra;
+using namespace groups;
+
 namespace {
 
 std::vector<Permutation> S3Elements()

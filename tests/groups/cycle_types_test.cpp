@@ -7,6 +7,8 @@
 
 #include "groups/cycle_types.h"
 
+using namespace groups;
+
 namespace {
 
 TEST(CycleTypesTest, S6)

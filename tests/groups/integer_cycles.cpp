@@ -2,6 +2,8 @@
 
 #include <memory>
 
+using namespace algebra;
+
 Permutation OfCycles(const IntegerCycles& cycles)
 {
     std::vector<std::string> names;

@@ -11,7 +11,7 @@
 using IntegerCycles = std::vector<std::vector<int>>;
 
 // The permutation on the points its cycles name.
-Permutation OfCycles(const IntegerCycles& cycles);
+algebra::Permutation OfCycles(const IntegerCycles& cycles);
 
 // The names "first" to "last".
 std::vector<std::string> Range(int first, int last);

@@ -14,6 +14,9 @@
 #include "groups/recognition.h"
 #include "tests/groups/integer_cycles.h"
 
+using namespace algebra;
+using namespace groups;
+
 namespace {
 
 using Orbits = std::vector<std::vector<std::string>>;

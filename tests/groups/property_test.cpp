@@ -14,6 +14,9 @@
 #include "groups/permutation_group.h"
 #include "groups/recognition.h"
 
+using namespace algebra;
+using namespace groups;
+
 namespace {
 
 SharedPoints Points(int count)

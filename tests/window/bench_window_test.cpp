@@ -22,6 +22,8 @@
 #include "window/companion_windows.h"
 #include "window/guide_window.h"
 
+using namespace workbench;
+
 // The ways the user opens the bench from the main window.
 enum class TOpening { CtrlB, InputMenu, DisjointMenu, StepsMenu };
 Q_DECLARE_METATYPE(TOpening)
@@ -35,7 +37,7 @@ private:
     TShownForm form_;
     static constexpr int Definition = 2;  // the table's column
 
-    static TBenchWindow* Bench() { return Form1->Companions().Bench(); }
+    static BenchWindow* Bench() { return Form1->Companions().Bench(); }
 
     static QLineEdit* Line(const QString& caption)
     {
@@ -172,7 +174,7 @@ private slots:
             QSKIP("no window is active on this platform, so no shortcut can fire");
         QVERIFY(Open(way));
         QTRY_VERIFY(Bench() != nullptr && Bench()->isVisible());
-        TBenchWindow* bench = Bench();
+        BenchWindow* bench = Bench();
         QCOMPARE(bench->windowTitle(), QString("Banco delle permutazioni"));
         QVERIFY(!bench->windowIcon().isNull());
         QTest::keyClick(bench, Qt::Key_Escape);
@@ -195,18 +197,18 @@ private slots:
         // active, F1 may reach the main window first: the key itself is
         // checked where activation is the program's alone.
         if (QGuiApplication::platformName() == "offscreen") {
-            QSignalSpy help(Bench(), &TBenchWindow::helpRequested);
+            QSignalSpy help(Bench(), &BenchWindow::helpRequested);
             QTest::keyClick(Bench(), Qt::Key_F1);
             QCOMPARE(help.count(), 1);
         } else {
             emit Bench()->helpRequested();
         }
-        TGuideWindow* guide = Form1->Companions().Guide();
+        GuideWindow* guide = Form1->Companions().Guide();
         QVERIFY(guide != nullptr);
         QTRY_VERIFY(guide->isVisible());
         QCOMPARE(guide->Browser()->textCursor().block().text(), QString("Il banco delle permutazioni"));
         QVERIFY(guide->Browser()->verticalScrollBar()->value() > 0);
-        TBenchWindow* bench = Bench();
+        BenchWindow* bench = Bench();
         Form1->close();
         QTRY_VERIFY(!bench->isVisible());
     }
@@ -370,7 +372,7 @@ private slots:
         TwoRows();
         Type("Espressione", "[a, b]");
         qobject_cast<QCheckBox*>(Bench()->Field("Componi da sinistra a destra (come GAP e SymPy)"))->click();
-        const TBench saved = Bench()->Bench();
+        const workbench::Bench saved = Bench()->Bench();
         QTemporaryDir directory;
         const QString path = directory.filePath("banco.json");
         QVERIFY(Bench()->SaveBench(path));
@@ -403,7 +405,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(R"json({"versione": 1, "permutazioni": [{"nome": 3}]})json");
         file.close();
-        const TBench before = Bench()->Bench();
+        const workbench::Bench before = Bench()->Bench();
         QString message;
         AnswerTheNextMessageBox(message);
         QVERIFY(!Bench()->OpenBench(path));

@@ -104,7 +104,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(bool, exits);
-        const TWindowCommandLine commandLine = ReadWindowCommandLine(QStringList{"ciclomastro"} + arguments);
+        const WindowCommandLine commandLine = ReadWindowCommandLine(QStringList{"ciclomastro"} + arguments);
         QCOMPARE(commandLine.Exit, exits);
         QTEST(commandLine.ExitStatus, "status");
         QTEST(commandLine.Text, "text");
@@ -138,7 +138,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, starts);
         QFETCH(bool, listsQtOptions);
-        const TWindowCommandLine commandLine = ReadWindowCommandLine(QStringList{"ciclomastro"} + arguments);
+        const WindowCommandLine commandLine = ReadWindowCommandLine(QStringList{"ciclomastro"} + arguments);
         QVERIFY(commandLine.Exit);
         QCOMPARE(commandLine.ExitStatus, 0);
         QCOMPARE(commandLine.Error, "");

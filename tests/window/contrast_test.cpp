@@ -146,10 +146,10 @@ TControl Button(const char* text)
 }
 
 // The drawing of the cycles, once given these cycles to show.
-TControl Drawing(const char* what, const TCycleLabels& cycles)
+TControl Drawing(const char* what, const CycleLabels& cycles)
 {
     return {QString("drawing, %1").arg(what), [cycles](QWidget& window) {
-                auto* diagram = window.findChild<TCycleDiagram*>();
+                auto* diagram = window.findChild<CycleDiagram*>();
                 if (diagram != nullptr)
                     diagram->SetCycles(cycles);
                 return diagram;
@@ -182,7 +182,7 @@ std::vector<TControl> DetailsControls()
     controls.push_back(Button("Salva immagine..."));
     controls.push_back(Button("Copia immagine"));
     controls.push_back(Drawing("empty", {}));
-    TCycleLabels fixedPoints;
+    CycleLabels fixedPoints;
     for (int element = 1; element <= 30; ++element)
         fixedPoints.push_back({QString::number(element)});
     controls.push_back(Drawing("30 cycles", fixedPoints));
@@ -199,8 +199,8 @@ struct TWindowControls {
 
 const TWindowControls Windows[] = {
     {"main", [] { return std::make_unique<TForm1>(); }, MainControls()},
-    {"details", [] { return std::make_unique<TDetailsWindow>(); }, DetailsControls()},
-    {"guide", [] { return std::make_unique<TGuideWindow>(); }, {Field("Guida")}},
+    {"details", [] { return std::make_unique<DetailsWindow>(); }, DetailsControls()},
+    {"guide", [] { return std::make_unique<GuideWindow>(); }, {Field("Guida")}},
 };
 
 // One text of a control: the colour it is drawn in, the colour it is drawn
@@ -288,7 +288,7 @@ std::vector<TDrawnText> ButtonTexts(QAbstractButton* button)
 
 // The drawing's texts as the widget paints them, each on the shape painted
 // last under it; that shape is looked at just below the text.
-std::vector<TDrawnText> DiagramTexts(TCycleDiagram* diagram)
+std::vector<TDrawnText> DiagramTexts(CycleDiagram* diagram)
 {
     TRecordedPainting painting(diagram->size());
     diagram->render(&painting);
@@ -304,7 +304,7 @@ std::vector<TDrawnText> DiagramTexts(TCycleDiagram* diagram)
 
 std::vector<TDrawnText> DrawnTexts(QWidget* control)
 {
-    if (auto* diagram = qobject_cast<TCycleDiagram*>(control))
+    if (auto* diagram = qobject_cast<CycleDiagram*>(control))
         return DiagramTexts(diagram);
     if (auto* button = qobject_cast<QAbstractButton*>(control))
         return ButtonTexts(button);
@@ -458,7 +458,7 @@ private slots:
         QFETCH(QPalette, palette);
         const QColor base = palette.color(QPalette::Base);
         for (int index = 0; index < 30; ++index) {
-            const TCycleColours colours = CycleColours(index, palette);
+            const QtCycleColours colours = ColoursOfCycle(index, palette);
             const QString cycle = QString("cycle %1: ").arg(index);
             QVERIFY2(ContrastRatio(colours.Ring, base) >= 3,
                      qPrintable(cycle + Describe(colours.Ring, base)));
@@ -476,7 +476,7 @@ private slots:
     // the new colours.
     void drawingRepaintsWhenTheThemeChanges()
     {
-        TDetailsWindow details;
+        DetailsWindow details;
         details.Diagram()->SetCycles({{"1", "2", "3"}});
         details.show();
         QVERIFY(QTest::qWaitForWindowExposed(&details));

@@ -35,7 +35,7 @@ class CycleDiagramTest : public QObject {
 private:
     TShownForm form_;
 
-    static TDetailsWindow* Details() { return Form1->Companions().Details(); }
+    static DetailsWindow* Details() { return Form1->Companions().Details(); }
 
     // The details window over the product of text.
     static bool ShowDetailsOf(const QString& text)
@@ -45,7 +45,7 @@ private:
         return QTest::qWaitForWindowExposed(Details());
     }
 
-    static TCycleLayout Layout(const TLengths& lengths, const QSizeF& area)
+    static QtCycleLayout Layout(const TLengths& lengths, const QSizeF& area)
     {
         return LayOutCycles(std::vector<int>(lengths.begin(), lengths.end()), area);
     }
@@ -100,14 +100,14 @@ private slots:
     {
         QFETCH(TLengths, lengths);
         QFETCH(QSizeF, area);
-        const TCycleLayout layout = Layout(lengths, area);
+        const QtCycleLayout layout = Layout(lengths, area);
         const double radius = layout.NodeRadius;
         QVERIFY(radius > 0);
         QCOMPARE(static_cast<int>(layout.Cycles.size()), lengths.size());
         const QRectF inside(QPointF(0, 0), area);
         std::vector<QPointF> nodes;
         for (std::size_t k = 0; k < layout.Cycles.size(); ++k) {
-            const TCyclePlace& place = layout.Cycles[k];
+            const QtCyclePlace& place = layout.Cycles[k];
             QCOMPARE(static_cast<int>(place.Nodes.size()), lengths[static_cast<qsizetype>(k)]);
             QVERIFY2(inside.contains(place.Bounds), qPrintable(QString("cycle %1").arg(k)));
             for (const QPointF& node : place.Nodes) {
@@ -153,8 +153,8 @@ private slots:
     {
         const QString longElement = "abcdefghijklmnopqrstuvwxyz0123";
         QVERIFY(ShowDetailsOf("(x " + longElement + ")"));
-        TCycleDiagram* diagram = Details()->Diagram();
-        const TCycleLayout layout = Layout({2}, diagram->size());
+        CycleDiagram* diagram = Details()->Diagram();
+        const QtCycleLayout layout = Layout({2}, diagram->size());
         const QPoint node = layout.Cycles[0].Nodes[1].toPoint();
         QCOMPARE(diagram->ElementAt(node), longElement);
         QCOMPARE(diagram->ElementAt(layout.Cycles[0].Nodes[0].toPoint()), "x");
@@ -213,8 +213,8 @@ private slots:
     void savedPicturesKeepWholeLabelsAndOnlyTheDrawing()
     {
         QVERIFY(ShowDetailsOf("(Milano Roma)(Torino)"));
-        const TCycleDiagram* diagram = Details()->Diagram();
-        const diagram::TCycleLayout layout =
+        const CycleDiagram* diagram = Details()->Diagram();
+        const diagram::CycleLayout layout =
             LabelledLayout(diagram->size(), diagram->Cycles(), diagram->font());
         QFont labelFont = diagram->font();
         labelFont.setPixelSize(layout.LabelPixelSize);

@@ -69,7 +69,7 @@ private:
                 "Ordine da sinistra a destra"};
     }
 
-    static TDetailsWindow* Details() { return Form1->Companions().Details(); }
+    static DetailsWindow* Details() { return Form1->Companions().Details(); }
 
     static QString FieldText(const QString& caption)
     {
@@ -251,7 +251,7 @@ private slots:
         TypeIntoInput("(1 2)");
         const QString mainWindow = MainWindowShows();
         QVERIFY(Open(way));
-        TDetailsWindow* details = Details();
+        DetailsWindow* details = Details();
         QVERIFY(details != nullptr);
         QTRY_VERIFY(details->isVisible());
         QVERIFY(details->isWindow());
@@ -319,7 +319,7 @@ private slots:
             where = Details()->Field("Esponente");
         }
         QTest::keyClick(where, Qt::Key_F1);
-        TGuideWindow* guide = Form1->Companions().Guide();
+        GuideWindow* guide = Form1->Companions().Guide();
         QVERIFY(guide != nullptr);
         QTRY_VERIFY(guide->isVisible());
         QVERIFY(guide->isWindow());

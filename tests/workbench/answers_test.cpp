@@ -10,40 +10,43 @@
 
 #include "workbench/bench.h"
 
+using namespace algebra;
+using namespace workbench;
+
 namespace {
 
 using testing::HasSubstr;
 constexpr auto Left = Permutation::Reading::LeftToRight;
 constexpr auto Right = Permutation::Reading::RightToLeft;
 
-TConjugacyResult PairOf(const std::string& x, const std::string& y, std::int32_t degree = 0,
-                        Permutation::Reading reading = Right)
+ConjugacyResult PairOf(const std::string& x, const std::string& y, std::int32_t degree = 0,
+                       Permutation::Reading reading = Right)
 {
-    TBench bench;
+    Bench bench;
     bench.Reading = reading;
     bench.Conjugacy = {{x, y}};
     bench.Degree = degree;
     return EvaluateBench(bench).Conjugacy.at(0);
 }
 
-TEquationResult Solve(const TBenchEquation& equation, std::int32_t degree = 0,
-                      Permutation::Reading reading = Right)
+EquationResult Solve(const BenchEquation& equation, std::int32_t degree = 0,
+                     Permutation::Reading reading = Right)
 {
-    TBench bench;
+    Bench bench;
     bench.Reading = reading;
     bench.Equations = {equation};
     bench.Degree = degree;
     return EvaluateBench(bench).Equations.at(0);
 }
 
-TBenchEquation Product(const std::string& p, const std::string& r, const std::string& q)
+BenchEquation Product(const std::string& p, const std::string& r, const std::string& q)
 {
-    return {.Kind = TBenchEquation::Kind::Product, .P = p, .R = r, .Q = q, .K = 1};
+    return {.Kind = BenchEquation::Kind::Product, .P = p, .R = r, .Q = q, .K = 1};
 }
 
-TBenchEquation Root(std::int64_t k, const std::string& q)
+BenchEquation Root(std::int64_t k, const std::string& q)
 {
-    return {.Kind = TBenchEquation::Kind::Root, .P = "", .R = "", .Q = q, .K = k};
+    return {.Kind = BenchEquation::Kind::Root, .P = "", .R = "", .Q = q, .K = k};
 }
 
 TEST(ConjugacyTest, ConjugatorAlignmentClassAndCentraliser)
@@ -72,7 +75,7 @@ TEST(ConjugacyTest, ConjugatorAlignmentClassAndCentraliser)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x + " ~ " + c.y);
-        const TConjugacyResult result = PairOf(c.x, c.y, c.degree, c.reading);
+        const ConjugacyResult result = PairOf(c.x, c.y, c.degree, c.reading);
         ASSERT_FALSE(result.Error);
         EXPECT_TRUE(result.Conjugate);
         if (!c.conjugator.empty()) {
@@ -89,7 +92,7 @@ TEST(ConjugacyTest, OtherCycleTypesAreNotConjugate)
 {
     // (1 2 5 4) fixes 3 on the bench's points {1..5}: type [4, 1] against
     // [3, 2].
-    const TConjugacyResult result = PairOf("(1 2 5 4)", "(1 2 3)(4 5)");
+    const ConjugacyResult result = PairOf("(1 2 5 4)", "(1 2 3)(4 5)");
     ASSERT_FALSE(result.Error);
     EXPECT_FALSE(result.Conjugate);
     EXPECT_FALSE(result.Conjugator);
@@ -98,9 +101,9 @@ TEST(ConjugacyTest, OtherCycleTypesAreNotConjugate)
     // A transposition and a 3-cycle on points the bench shares.
     EXPECT_FALSE(PairOf("(1 2)", "(a b c)").Conjugate);
     // Errors are the field's own.
-    const TConjugacyResult wrong = PairOf("(1 2)", "(1 2");
+    const ConjugacyResult wrong = PairOf("(1 2)", "(1 2");
     ASSERT_TRUE(wrong.Error);
-    EXPECT_EQ(wrong.Error->Field, TBenchField::Y);
+    EXPECT_EQ(wrong.Error->Field, BenchField::Y);
     EXPECT_FALSE(wrong.X);
 }
 
@@ -120,18 +123,18 @@ TEST(EquationTest, ProductEquations)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.p + " x " + c.r + " = " + c.q);
-        const TEquationResult result = Solve(Product(c.p, c.r, c.q), 0, c.reading);
+        const EquationResult result = Solve(Product(c.p, c.r, c.q), 0, c.reading);
         ASSERT_TRUE(result.Solution);
         EXPECT_EQ(result.Solution->CanonicalText, c.x);
         EXPECT_EQ(result.Reason, "");
     }
-    const TEquationResult wrong = Solve(Product("(1 2)", "(1 [", "(1 2)"));
+    const EquationResult wrong = Solve(Product("(1 2)", "(1 [", "(1 2)"));
     ASSERT_TRUE(wrong.Error);
-    EXPECT_EQ(wrong.Error->Field, TBenchField::R);
+    EXPECT_EQ(wrong.Error->Field, BenchField::R);
     EXPECT_EQ(wrong.Error->Position, 3u);
-    const TEquationResult emptyQ = Solve(Product("(1 2)", "", ""));
+    const EquationResult emptyQ = Solve(Product("(1 2)", "", ""));
     ASSERT_TRUE(emptyQ.Error);
-    EXPECT_EQ(emptyQ.Error->Field, TBenchField::Q);
+    EXPECT_EQ(emptyQ.Error->Field, BenchField::Q);
 }
 
 TEST(EquationTest, RootsThatExistAndRootsThatDoNot)
@@ -166,7 +169,7 @@ TEST(EquationTest, RootsThatExistAndRootsThatDoNot)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("x^" + std::to_string(c.k) + " = " + c.q);
-        const TEquationResult result = Solve(Root(c.k, c.q), c.degree);
+        const EquationResult result = Solve(Root(c.k, c.q), c.degree);
         ASSERT_FALSE(result.Error);
         if (c.root.empty()) {
             EXPECT_FALSE(result.Solution);

@@ -7,6 +7,9 @@
 
 #include "workbench/bench_file.h"
 
+using namespace algebra;
+using namespace workbench;
+
 namespace {
 
 TEST(BenchFileTest, ReadsEveryKey)
@@ -21,24 +24,24 @@ TEST(BenchFileTest, ReadsEveryKey)
   "grado": 7,
   "generatori": ["a", "b"]
 })json");
-    ASSERT_TRUE(std::holds_alternative<TBench>(read)) << std::get<TBenchFileError>(read).Text();
-    const TBench& bench = std::get<TBench>(read);
+    ASSERT_TRUE(std::holds_alternative<Bench>(read)) << std::get<BenchFileError>(read).Text();
+    const Bench& bench = std::get<Bench>(read);
     EXPECT_EQ(bench.Reading, Permutation::Reading::LeftToRight);
-    EXPECT_EQ(bench.Rows, (std::vector<TBenchRow>{{"a", "(1 2 5 4)"}, {"b", "(1 2 3)(4 5)"}}));
+    EXPECT_EQ(bench.Rows, (std::vector<BenchRow>{{"a", "(1 2 5 4)"}, {"b", "(1 2 3)(4 5)"}}));
     EXPECT_EQ(bench.Expressions, (std::vector<std::string>{"a^-1 b a", "b^40"}));
-    EXPECT_EQ(bench.Conjugacy, (std::vector<TConjugacyPair>{{"a", "b"}}));
+    EXPECT_EQ(bench.Conjugacy, (std::vector<ConjugacyPair>{{"a", "b"}}));
     ASSERT_EQ(bench.Equations.size(), 2u);
-    EXPECT_EQ(bench.Equations[0].Kind, TBenchEquation::Kind::Product);
+    EXPECT_EQ(bench.Equations[0].Kind, BenchEquation::Kind::Product);
     EXPECT_EQ(bench.Equations[0].P, "(1 2 4)");
     EXPECT_EQ(bench.Equations[0].R, "");
-    EXPECT_EQ(bench.Equations[1].Kind, TBenchEquation::Kind::Root);
+    EXPECT_EQ(bench.Equations[1].Kind, BenchEquation::Kind::Root);
     EXPECT_EQ(bench.Equations[1].K, -4);
     EXPECT_EQ(bench.Degree, 7);
     EXPECT_EQ(bench.Generators, (std::vector<std::string>{"a", "b"}));
 
     const auto least = ReadBenchFile(R"({"versione": 1, "permutazioni": []})");
-    ASSERT_TRUE(std::holds_alternative<TBench>(least));
-    EXPECT_EQ(std::get<TBench>(least), TBench{});
+    ASSERT_TRUE(std::holds_alternative<Bench>(least));
+    EXPECT_EQ(std::get<Bench>(least), Bench{});
 }
 
 TEST(BenchFileTest, SaysWhichLineAndFieldAreWrong)
@@ -106,29 +109,29 @@ TEST(BenchFileTest, SaysWhichLineAndFieldAreWrong)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 80));
         const auto read = ReadBenchFile(c.text);
-        ASSERT_TRUE(std::holds_alternative<TBenchFileError>(read));
-        EXPECT_EQ(std::get<TBenchFileError>(read).Text(), c.error);
+        ASSERT_TRUE(std::holds_alternative<BenchFileError>(read));
+        EXPECT_EQ(std::get<BenchFileError>(read).Text(), c.error);
     }
 }
 
 TEST(BenchFileTest, WritesWhatItReadsBack)
 {
-    TBench bench;
+    Bench bench;
     bench.Reading = Permutation::Reading::LeftToRight;
     bench.Rows = {{"a", "(1 2 5 4)"}, {"β", "(1,2,3)"}, {"c", "\"quoted\" \\ [3 1 2]"}};
     bench.Expressions = {"a b", ""};
     bench.Conjugacy = {{"a", "b"}};
     bench.Equations = {
-        {.Kind = TBenchEquation::Kind::Product, .P = "", .R = "(5 3 2)", .Q = "(3 6 5 4)", .K = 2},
-        {.Kind = TBenchEquation::Kind::Root, .P = "", .R = "", .Q = "(1 4 3)", .K = INT64_MIN}};
+        {.Kind = BenchEquation::Kind::Product, .P = "", .R = "(5 3 2)", .Q = "(3 6 5 4)", .K = 2},
+        {.Kind = BenchEquation::Kind::Root, .P = "", .R = "", .Q = "(1 4 3)", .K = INT64_MIN}};
     bench.Degree = 256;
     bench.Generators = {"a"};
     const std::string text = BenchFileText(bench);
     EXPECT_EQ(text.back(), '\n');
     const auto read = ReadBenchFile(text);
-    ASSERT_TRUE(std::holds_alternative<TBench>(read)) << std::get<TBenchFileError>(read).Text();
-    EXPECT_EQ(std::get<TBench>(read), bench);
-    EXPECT_EQ(BenchFileText(TBench{}), R"({
+    ASSERT_TRUE(std::holds_alternative<Bench>(read)) << std::get<BenchFileError>(read).Text();
+    EXPECT_EQ(std::get<Bench>(read), bench);
+    EXPECT_EQ(BenchFileText(Bench{}), R"({
   "versione": 1,
   "convenzione": "destra-sinistra",
   "permutazioni": [],

@@ -9,28 +9,31 @@
 
 #include "workbench/bench.h"
 
+using namespace algebra;
+using namespace workbench;
+
 namespace {
 
 using testing::HasSubstr;
 
-TBench RowsBench(std::vector<TBenchRow> rows)
+Bench RowsBench(std::vector<BenchRow> rows)
 {
-    TBench bench;
+    Bench bench;
     bench.Rows = std::move(rows);
     return bench;
 }
 
 // Each row's canonical form, or "errore <field> <position>: <message>".
-std::vector<std::string> RowTexts(const TBenchResults& results)
+std::vector<std::string> RowTexts(const BenchResults& results)
 {
     std::vector<std::string> texts;
-    for (const TRowResult& row : results.Rows) {
+    for (const RowResult& row : results.Rows) {
         EXPECT_NE(row.Value.has_value(), row.Error.has_value());
         if (row.Value)
             texts.push_back(row.Value->CanonicalText);
         else
             texts.push_back(std::string("errore ") +
-                            (row.Error->Field == TBenchField::Name ? "nome " : "def ") +
+                            (row.Error->Field == BenchField::Name ? "nome " : "def ") +
                             std::to_string(row.Error->Position) + ": " + row.Error->Message);
     }
     return texts;
@@ -38,7 +41,7 @@ std::vector<std::string> RowTexts(const TBenchResults& results)
 
 TEST(BenchTest, RowsNameEachOtherInAnyOrder)
 {
-    const TBenchResults results = EvaluateBench(RowsBench({
+    const BenchResults results = EvaluateBench(RowsBench({
         {"c", "a^-1 b a"},
         {"a", "(1 2 5 4)"},
         {"b", "(1 2 3)(4 5)"},
@@ -51,7 +54,7 @@ TEST(BenchTest, RowsNameEachOtherInAnyOrder)
 
 TEST(BenchTest, RefusesEachWrongRowWithItsOwnMessage)
 {
-    const TBenchResults results = EvaluateBench(RowsBench({
+    const BenchResults results = EvaluateBench(RowsBench({
         {"a", "(1 2)"},
         {"a", "(3 4)"},  // the name taken: the first row keeps it
         {"b", "a z"},    // no row is z
@@ -86,10 +89,10 @@ TEST(BenchTest, RefusesEachWrongRowWithItsOwnMessage)
 
 TEST(BenchTest, AtMost64Rows)
 {
-    std::vector<TBenchRow> rows;
+    std::vector<BenchRow> rows;
     for (int row = 0; row < 65; ++row)
         rows.push_back({"r" + std::to_string(row), "(1 2)"});
-    const TBenchResults results = EvaluateBench(RowsBench(rows));
+    const BenchResults results = EvaluateBench(RowsBench(rows));
     EXPECT_TRUE(results.Rows[63].Value);
     ASSERT_TRUE(results.Rows[64].Error);
     EXPECT_EQ(results.Rows[64].Error->Message, "Il banco ha al massimo 64 permutazioni");
@@ -97,25 +100,25 @@ TEST(BenchTest, AtMost64Rows)
 
 TEST(BenchTest, ValuesAreOnEveryPointOfTheBench)
 {
-    TBench bench;
+    Bench bench;
     bench.Rows = {{"a", "(1 2 3)"}};
     bench.Expressions = {"a", "(b c)(10 2)", "a (1 2)"};
     bench.Degree = 6;
-    const TBenchResults results = EvaluateBench(bench);
+    const BenchResults results = EvaluateBench(bench);
     EXPECT_EQ(results.Points->Names(),
               (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "10", "b", "c"}));
-    const TBenchValue& a = *results.Expressions[0].Value;
+    const BenchValue& a = *results.Expressions[0].Value;
     EXPECT_EQ(a.CanonicalText, "(1 2 3)");
     EXPECT_EQ(a.CycleTypeText, "[3, 1, 1, 1, 1, 1, 1]");
     EXPECT_EQ(a.Order, 3u);
     EXPECT_EQ(a.Parity, "Pari");
     EXPECT_EQ(a.Value.Points(), results.Points);
-    const TBenchValue& two = *results.Expressions[1].Value;
+    const BenchValue& two = *results.Expressions[1].Value;
     EXPECT_EQ(two.CanonicalText, "(2 10)(b c)");
     EXPECT_EQ(two.CycleTypeText, "[2, 2, 1, 1, 1, 1, 1]");
     EXPECT_EQ(two.Order, 2u);
     EXPECT_EQ(two.Parity, "Pari");
-    const TBenchValue& odd = *results.Expressions[2].Value;
+    const BenchValue& odd = *results.Expressions[2].Value;
     EXPECT_EQ(odd.CanonicalText, "(1 3)");
     EXPECT_EQ(odd.Parity, "Dispari");
 }
@@ -130,15 +133,15 @@ TEST(BenchTest, AnEntryPastThe256thPointIsRefusedAlone)
     for (int point = 190; point <= 270; ++point)
         more += std::to_string(point) + " ";
     more += ")";
-    TBench bench;
+    Bench bench;
     bench.Expressions = {cycle, more, "(1 2)"};
     bench.Degree = 50;
-    const TBenchResults results = EvaluateBench(bench);
+    const BenchResults results = EvaluateBench(bench);
     EXPECT_TRUE(results.Expressions[0].Value);
     ASSERT_TRUE(results.Expressions[1].Error);
     EXPECT_EQ(results.Expressions[1].Error->Message, "Troppi elementi nel banco: al massimo 256");
     EXPECT_EQ(results.Expressions[1].Error->Position, more.find("257"));
-    EXPECT_EQ(results.Expressions[1].Error->Field, TBenchField::Expression);
+    EXPECT_EQ(results.Expressions[1].Error->Field, BenchField::Expression);
     EXPECT_EQ(results.Expressions[2].Value->CycleTypeText.substr(0, 7), "[2, 1, ");
     EXPECT_EQ(results.Points->Size(), 200u);
 }
@@ -147,12 +150,12 @@ TEST(BenchTest, ExpressionsOverManyRowsStayCheap)
 {
     // 64 rows, each the product of the previous one with itself: a chain
     // 64 deep, evaluated once each.
-    std::vector<TBenchRow> rows{{"r0", "(1 2 3 4 5 6 7)"}};
+    std::vector<BenchRow> rows{{"r0", "(1 2 3 4 5 6 7)"}};
     for (int row = 1; row < 64; ++row)
         rows.push_back({"r" + std::to_string(row), "r" + std::to_string(row - 1) + "^2"});
-    TBench bench = RowsBench(rows);
+    Bench bench = RowsBench(rows);
     bench.Expressions = {"r63"};
-    const TBenchResults results = EvaluateBench(bench);
+    const BenchResults results = EvaluateBench(bench);
     // 2^63 = 1 mod 7... 2^3 = 1 mod 7, so 2^63 = (2^3)^21 = 1.
     EXPECT_EQ(results.Expressions[0].Value->CanonicalText, "(1 2 3 4 5 6 7)");
 }

@@ -10,6 +10,9 @@
 #include "workbench/bench.h"
 #include "workbench/notation.h"
 
+using namespace algebra;
+using namespace workbench;
+
 namespace {
 
 using testing::HasSubstr;
@@ -17,10 +20,10 @@ using testing::HasSubstr;
 // The canonical form of text evaluated alone in a bench, or its error.
 std::string ValueOf(const std::string& text, Permutation::Reading reading = Permutation::Reading::RightToLeft)
 {
-    TBench bench;
+    Bench bench;
     bench.Reading = reading;
     bench.Expressions = {text};
-    const TExpressionResult result = EvaluateBench(bench).Expressions.at(0);
+    const ExpressionResult result = EvaluateBench(bench).Expressions.at(0);
     return result.Value ? result.Value->CanonicalText : "errore: " + result.Error->Message;
 }
 
@@ -126,8 +129,8 @@ TEST(NotationTest, RefusesEachFaultWhereItLies)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
         const auto parsed = ParseNotation(c.text);
-        ASSERT_TRUE(std::holds_alternative<TNotationError>(parsed));
-        const TNotationError& error = std::get<TNotationError>(parsed);
+        ASSERT_TRUE(std::holds_alternative<NotationError>(parsed));
+        const NotationError& error = std::get<NotationError>(parsed);
         EXPECT_THAT(error.Message, HasSubstr(c.message));
         EXPECT_EQ(error.Position, c.position);
     }
@@ -136,14 +139,14 @@ TEST(NotationTest, RefusesEachFaultWhereItLies)
 TEST(NotationTest, TakesWhatTheLimitsAllow)
 {
     // 30 bytes, 256 elements in one cycle, 100,000 bytes of text.
-    EXPECT_TRUE(std::holds_alternative<TParsedExpression>(ParseNotation("(" + std::string(30, 'x') + " y)")));
+    EXPECT_TRUE(std::holds_alternative<ParsedExpression>(ParseNotation("(" + std::string(30, 'x') + " y)")));
     std::string cycle = "(";
     for (int point = 1; point <= 256; ++point)
         cycle += std::to_string(point) + " ";
-    EXPECT_TRUE(std::holds_alternative<TParsedExpression>(ParseNotation(cycle + ")")));
-    EXPECT_THAT(std::get<TNotationError>(ParseNotation(cycle + "257)")).Message, HasSubstr("al massimo 256"));
+    EXPECT_TRUE(std::holds_alternative<ParsedExpression>(ParseNotation(cycle + ")")));
+    EXPECT_THAT(std::get<NotationError>(ParseNotation(cycle + "257)")).Message, HasSubstr("al massimo 256"));
     std::string longest(MaxExpressionBytes - 3, ' ');
-    EXPECT_TRUE(std::holds_alternative<TParsedExpression>(ParseNotation(longest + "id")));
+    EXPECT_TRUE(std::holds_alternative<ParsedExpression>(ParseNotation(longest + "id")));
 }
 
 TEST(NotationTest, BracketsNestAsDeepAsTheTextAllows)
@@ -155,8 +158,8 @@ TEST(NotationTest, BracketsNestAsDeepAsTheTextAllows)
     while (unclosed.size() + 7 < MaxExpressionBytes)
         unclosed += "[(1 2) ";
     const auto parsed = ParseNotation(unclosed);
-    ASSERT_TRUE(std::holds_alternative<TNotationError>(parsed));
-    EXPECT_EQ(std::get<TNotationError>(parsed).Position, unclosed.size() - 7);
+    ASSERT_TRUE(std::holds_alternative<NotationError>(parsed));
+    EXPECT_EQ(std::get<NotationError>(parsed).Position, unclosed.size() - 7);
     const std::size_t levels = (MaxExpressionBytes - 2) / 10;
     std::string powers;
     for (std::size_t i = 0; i < levels; ++i)

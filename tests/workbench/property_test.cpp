@@ -15,6 +15,9 @@
 #include "workbench/bench.h"
 #include "workbench/notation_value.h"
 
+using namespace algebra;
+using namespace workbench;
+
 namespace {
 
 constexpr Permutation::Reading Readings[] = {Permutation::Reading::RightToLeft,
@@ -38,17 +41,17 @@ TEST(WorkbenchPropertyTest, EveryConjugatorConjugates)
     for (int round = 0; round < 300; ++round) {
         const int n = 1 + static_cast<int>(random() % 12);
         const Permutation::Reading reading = Readings[round % 2];
-        TBench bench;
+        Bench bench;
         bench.Reading = reading;
         bench.Degree = n;
         bench.Rows = {{"x", RandomOneLine(random, n)}, {"s", RandomOneLine(random, n)}};
         // y = s x s^-1 in the bench's own reading: conjugate by
         // construction; and a random permutation, mostly not.
         bench.Conjugacy = {{"x", "s x s^-1"}, {"x", RandomOneLine(random, n)}};
-        const TBenchResults results = EvaluateBench(bench);
+        const BenchResults results = EvaluateBench(bench);
         ASSERT_FALSE(results.AnyError());
         EXPECT_TRUE(results.Conjugacy[0].Conjugate);
-        for (const TConjugacyResult& pair : results.Conjugacy) {
+        for (const ConjugacyResult& pair : results.Conjugacy) {
             const Permutation& x = pair.X->Value;
             const Permutation& y = pair.Y->Value;
             std::vector<std::uint32_t> xType = x.CycleLengths(), yType = y.CycleLengths();
@@ -74,18 +77,18 @@ TEST(WorkbenchPropertyTest, EverySolutionSolvesItsEquation)
     for (int round = 0; round < 300; ++round) {
         const int n = 1 + static_cast<int>(random() % 20);
         const Permutation::Reading reading = Readings[round % 2];
-        TBench bench;
+        Bench bench;
         bench.Reading = reading;
         bench.Degree = n;
         const std::string p = round % 5 == 0 ? "" : RandomOneLine(random, n);
         const std::string r = round % 7 == 0 ? "" : RandomOneLine(random, n);
         bench.Equations = {
-            {.Kind = TBenchEquation::Kind::Product, .P = p, .R = r, .Q = RandomOneLine(random, n), .K = 1}};
-        const TBenchResults results = EvaluateBench(bench);
+            {.Kind = BenchEquation::Kind::Product, .P = p, .R = r, .Q = RandomOneLine(random, n), .K = 1}};
+        const BenchResults results = EvaluateBench(bench);
         ASSERT_FALSE(results.AnyError());
         bench.Expressions = {(p.empty() ? "" : p) + results.Equations[0].Solution->CanonicalText + r,
                              bench.Equations[0].Q};
-        const TBenchResults check = EvaluateBench(bench);
+        const BenchResults check = EvaluateBench(bench);
         EXPECT_EQ(check.Expressions[0].Value->Value, check.Expressions[1].Value->Value);
     }
 }
@@ -110,7 +113,7 @@ TEST(WorkbenchPropertyTest, ARootExistsExactlyWhenSomePowerGivesQ)
         const auto all = AllPermutations(n);
         for (int round = 0; round < 25; ++round) {
             const std::int64_t k = exponents[random() % std::size(exponents)];
-            TBench bench;
+            Bench bench;
             bench.Degree = n;
             // Mostly a power of a random permutation, so that roots exist
             // as often as not.
@@ -119,8 +122,8 @@ TEST(WorkbenchPropertyTest, ARootExistsExactlyWhenSomePowerGivesQ)
                                                 : "[" + base + "]^" + std::to_string(k)};
             const Permutation q = EvaluateBench(bench).Expressions[0].Value->Value;
             bench.Equations = {
-                {.Kind = TBenchEquation::Kind::Root, .P = "", .R = "", .Q = CanonicalText(q), .K = k}};
-            const TEquationResult result = EvaluateBench(bench).Equations[0];
+                {.Kind = BenchEquation::Kind::Root, .P = "", .R = "", .Q = CanonicalText(q), .K = k}};
+            const EquationResult result = EvaluateBench(bench).Equations[0];
             ASSERT_FALSE(result.Error);
             const bool exists = std::any_of(all.begin(), all.end(), [&](const std::vector<int>& images) {
                 std::vector<Permutation::Index> indices(images.begin(), images.end());
