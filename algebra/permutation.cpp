@@ -4,6 +4,8 @@
 #include <numeric>
 #include <utility>
 
+#include "base/contract.h"
+
 namespace algebra {
 
 PointSet::PointSet(std::span<const std::string_view> names)
@@ -22,6 +24,19 @@ PointSet::PointSet(std::span<const std::string_view> names)
         std::iota(byName_.begin(), byName_.end(), Index{0});
         std::sort(byName_.begin(), byName_.end(), [this](Index a, Index b) { return Name(a) < Name(b); });
     }
+    CICLOMASTRO_EXPECT(NamesAreDistinct(), "the names of a point set are distinct");
+}
+
+bool PointSet::NamesAreDistinct() const
+{
+    if (!byName_.empty())
+        return std::adjacent_find(byName_.begin(), byName_.end(),
+                                  [this](Index a, Index b) { return Name(a) == Name(b); }) == byName_.end();
+    for (Index a = 0; a < Size(); ++a)
+        for (Index b = a + 1; b < Size(); ++b)
+            if (Name(a) == Name(b))
+                return false;
+    return true;
 }
 
 PointSet::PointSet(const std::vector<std::string>& names)
@@ -65,6 +80,18 @@ CycleList::CycleList(std::initializer_list<std::initializer_list<Index>> cycles)
 
 namespace {
 
+// Every index below images.size() exactly once.
+bool IsPermutation(const std::vector<PointSet::Index>& images)
+{
+    std::vector<bool> hit(images.size());
+    for (const PointSet::Index image : images) {
+        if (image >= images.size() || hit[image])
+            return false;
+        hit[image] = true;
+    }
+    return true;
+}
+
 const SharedPoints& NoPoints()
 {
     static const SharedPoints none = std::make_shared<const PointSet>(std::span<const std::string_view>{});
@@ -98,6 +125,8 @@ Permutation::Permutation() : points_(NoPoints()) {}
 Permutation::Permutation(SharedPoints points, std::vector<Index> images)
     : points_(std::move(points)), images_(std::move(images))
 {
+    CICLOMASTRO_EXPECT(images_.size() == points_->Size() && IsPermutation(images_),
+                       "the images of the points are the points, each once");
 }
 
 Permutation Permutation::Identity(SharedPoints points)
@@ -108,14 +137,8 @@ Permutation Permutation::Identity(SharedPoints points)
 
 std::optional<Permutation> Permutation::FromImages(SharedPoints points, std::vector<Index> images)
 {
-    if (images.size() != points->Size())
+    if (images.size() != points->Size() || !IsPermutation(images))
         return std::nullopt;
-    std::vector<bool> hit(images.size());
-    for (const Index image : images) {
-        if (image >= images.size() || hit[image])
-            return std::nullopt;
-        hit[image] = true;
-    }
     return Permutation(std::move(points), std::move(images));
 }
 
@@ -175,8 +198,11 @@ std::vector<std::uint32_t> Permutation::CycleLengths() const
 std::uint64_t Permutation::Order() const
 {
     std::uint64_t order = 1;
-    for (const std::uint32_t length : CycleLengths())
-        order = std::lcm(order, std::uint64_t{length});
+    for (const std::uint32_t length : CycleLengths()) {
+        const std::uint64_t factor = length / std::gcd(order, std::uint64_t{length});
+        [[maybe_unused]] const bool overflow = __builtin_mul_overflow(order, factor, &order);
+        CICLOMASTRO_EXPECT(!overflow, "the order of a permutation of at most 357 points fits 64 bits");
+    }
     return order;
 }
 

@@ -45,6 +45,8 @@ public:
     std::optional<Index> Find(std::string_view name) const;
 
 private:
+    bool NamesAreDistinct() const;
+
     // Small sets, such as a typed product's, are searched one name after
     // the other: sorting them would cost more than every search made.
     static constexpr std::size_t SearchedInOrder = 32;
@@ -150,7 +152,8 @@ public:
     Permutation Power(std::int64_t exponent) const;
 
     // The least k >= 1 with p^k the identity: the least common multiple of
-    // the cycle lengths. On 256 points it stays below 2^63.
+    // the cycle lengths. It fits 64 bits on up to 357 points (the bench
+    // holds 256); beyond, it must be known to fit. O(points).
     std::uint64_t Order() const;
 
     // The length of each cycle, 1-cycles included, in the order of Cycles().

@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     const long count = std::strtol(argv[2], nullptr, 10);
     unsigned long digits = 0;
     for (long run = 0; run < count; ++run)
-        digits += PermutationGroup(generators).Order().get_str().size();
+        digits += base::DecimalText(PermutationGroup(generators).Order()).size();
     std::printf("%lu\n", digits);
     return 0;
 }

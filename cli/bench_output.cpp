@@ -1,6 +1,7 @@
 #include "cli/bench_output.h"
 
 #include "cli/bench_group_output.h"
+#include "presentation/fault_text.h"
 #include "workbench/bench_group.h"
 
 #include <nlohmann/json.hpp>
@@ -17,41 +18,18 @@ namespace {
 // Keeps the keys in the order written, the order the manual lists them in.
 using Json = nlohmann::ordered_json;
 
-const char* FieldName(BenchField field)
+// The text of the field an entry's fault lies in.
+const std::string& FieldText(const base::Fault& fault, const BenchRow& row)
 {
-    switch (field) {
-    case BenchField::Name:
-        return "nome";
-    case BenchField::Definition:
-        return "definizione";
-    case BenchField::Expression:
-        return "espressione";
-    case BenchField::X:
-        return "x";
-    case BenchField::Y:
-        return "y";
-    case BenchField::P:
-        return "p";
-    case BenchField::R:
-        return "r";
-    case BenchField::Q:
-        return "q";
-    }
-    return "";
+    return fault.Field == field::Name ? row.Name : row.Definition;
 }
-
-// The text of the field an entry's error lies in.
-const std::string& FieldText(const BenchError& error, const BenchRow& row)
+const std::string& FieldText(const base::Fault& fault, const ConjugacyPair& pair)
 {
-    return error.Field == BenchField::Name ? row.Name : row.Definition;
+    return fault.Field == field::X ? pair.X : pair.Y;
 }
-const std::string& FieldText(const BenchError& error, const ConjugacyPair& pair)
+const std::string& FieldText(const base::Fault& fault, const BenchEquation& equation)
 {
-    return error.Field == BenchField::X ? pair.X : pair.Y;
-}
-const std::string& FieldText(const BenchError& error, const BenchEquation& equation)
-{
-    return error.Field == BenchField::P ? equation.P : error.Field == BenchField::R ? equation.R : equation.Q;
+    return fault.Field == field::P ? equation.P : fault.Field == field::R ? equation.R : equation.Q;
 }
 
 std::vector<std::uint32_t> CycleType(const BenchValue& value)
@@ -103,22 +81,12 @@ void AppendValue(std::string& out, const BenchValue& value)
     AppendLine(out, 2, "Tipo ciclico: " + value.CycleTypeText);
 }
 
-void AppendError(std::string& out, const BenchError& error, const std::string& text)
+void AppendError(std::string& out, const base::Fault& fault, const std::string& text)
 {
-    AppendLine(out, 2, "Errore: " + BenchErrorText(error, text));
+    AppendLine(out, 2, "Errore: " + presentation::FaultText(fault, text));
 }
 
 }  // namespace
-
-std::string BenchErrorText(const BenchError& error, const std::string& text)
-{
-    // Characters, not bytes: a UTF-8 sequence counts once.
-    const std::size_t end = std::min(error.Position, text.size());
-    const auto character =
-        1 + std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end),
-                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    return error.Message + " (" + FieldName(error.Field) + ", carattere " + std::to_string(character) + ")";
-}
 
 std::string BenchJson(const Bench& bench, const BenchResults& results)
 {
@@ -127,33 +95,34 @@ std::string BenchJson(const Bench& bench, const BenchResults& results)
     for (std::size_t i = 0; i < bench.Rows.size(); ++i) {
         const RowResult& result = results.Rows[i];
         Json row = {{"nome", bench.Rows[i].Name}, {"definizione", bench.Rows[i].Definition}};
-        if (result.Value)
-            PutValue(row, *result.Value);
+        if (result)
+            PutValue(row, *result);
         else
-            row["errore"] = BenchErrorText(*result.Error, FieldText(*result.Error, bench.Rows[i]));
+            row["errore"] = presentation::FaultText(result.Error(), FieldText(result.Error(), bench.Rows[i]));
         rows.push_back(std::move(row));
     }
     Json& expressions = object["espressioni"] = Json::array();
     for (std::size_t i = 0; i < bench.Expressions.size(); ++i) {
         const ExpressionResult& result = results.Expressions[i];
         Json expression = {{"testo", bench.Expressions[i]}};
-        if (result.Value)
-            PutValue(expression, *result.Value);
+        if (result)
+            PutValue(expression, *result);
         else
-            expression["errore"] = BenchErrorText(*result.Error, bench.Expressions[i]);
+            expression["errore"] = presentation::FaultText(result.Error(), bench.Expressions[i]);
         expressions.push_back(std::move(expression));
     }
     Json& pairs = object["coniugio"] = Json::array();
     for (std::size_t i = 0; i < bench.Conjugacy.size(); ++i) {
         const ConjugacyResult& result = results.Conjugacy[i];
         Json pair = {{"x", bench.Conjugacy[i].X}, {"y", bench.Conjugacy[i].Y}};
-        if (result.Error) {
-            pair["errore"] = BenchErrorText(*result.Error, FieldText(*result.Error, bench.Conjugacy[i]));
+        if (!result) {
+            pair["errore"] =
+                presentation::FaultText(result.Error(), FieldText(result.Error(), bench.Conjugacy[i]));
         } else {
-            pair["coniugate"] = result.Conjugate;
-            pair["coniugante"] = result.Conjugator ? Json(result.Conjugator->CanonicalText) : Json(nullptr);
-            pair["classe"] = result.ClassSize;
-            pair["centralizzante"] = result.CentraliserOrder;
+            pair["coniugate"] = result->Conjugate;
+            pair["coniugante"] = result->Conjugator ? Json(result->Conjugator->CanonicalText) : Json(nullptr);
+            pair["classe"] = result->ClassSize;
+            pair["centralizzante"] = result->CentraliserOrder;
         }
         pairs.push_back(std::move(pair));
     }
@@ -166,11 +135,11 @@ std::string BenchJson(const Bench& bench, const BenchResults& results)
                       {"r", IsRoot(equation) ? Json(nullptr) : Json(equation.R)},
                       {"q", equation.Q},
                       {"k", IsRoot(equation) ? Json(equation.K) : Json(nullptr)}};
-        if (result.Error) {
-            entry["errore"] = BenchErrorText(*result.Error, FieldText(*result.Error, equation));
+        if (!result) {
+            entry["errore"] = presentation::FaultText(result.Error(), FieldText(result.Error(), equation));
         } else {
-            entry["soluzione"] = result.Solution ? Json(result.Solution->CanonicalText) : Json(nullptr);
-            entry["motivo"] = result.Solution ? Json(nullptr) : Json(result.Reason);
+            entry["soluzione"] = result->Solution ? Json(result->Solution->CanonicalText) : Json(nullptr);
+            entry["motivo"] = result->Solution ? Json(nullptr) : Json(result->Reason);
         }
         equations.push_back(std::move(entry));
     }
@@ -197,10 +166,10 @@ std::string BenchText(const Bench& bench, const BenchResults& results)
         for (std::size_t i = 0; i < bench.Rows.size(); ++i) {
             const RowResult& result = results.Rows[i];
             AppendLine(out, 0, bench.Rows[i].Name + " = " + bench.Rows[i].Definition);
-            if (result.Value)
-                AppendValue(out, *result.Value);
+            if (result)
+                AppendValue(out, *result);
             else
-                AppendError(out, *result.Error, FieldText(*result.Error, bench.Rows[i]));
+                AppendError(out, result.Error(), FieldText(result.Error(), bench.Rows[i]));
         }
     }
     if (!bench.Expressions.empty()) {
@@ -209,10 +178,10 @@ std::string BenchText(const Bench& bench, const BenchResults& results)
         for (std::size_t i = 0; i < bench.Expressions.size(); ++i) {
             const ExpressionResult& result = results.Expressions[i];
             AppendLine(out, 0, bench.Expressions[i]);
-            if (result.Value)
-                AppendValue(out, *result.Value);
+            if (result)
+                AppendValue(out, *result);
             else
-                AppendError(out, *result.Error, bench.Expressions[i]);
+                AppendError(out, result.Error(), bench.Expressions[i]);
         }
     }
     if (!bench.Conjugacy.empty()) {
@@ -221,26 +190,27 @@ std::string BenchText(const Bench& bench, const BenchResults& results)
         for (std::size_t i = 0; i < bench.Conjugacy.size(); ++i) {
             const ConjugacyResult& result = results.Conjugacy[i];
             AppendLine(out, 0, "x = " + bench.Conjugacy[i].X + ", y = " + bench.Conjugacy[i].Y);
-            if (result.Error) {
-                AppendError(out, *result.Error, FieldText(*result.Error, bench.Conjugacy[i]));
+            if (!result) {
+                AppendError(out, result.Error(), FieldText(result.Error(), bench.Conjugacy[i]));
                 continue;
             }
-            AppendLine(out, 2, "x: " + result.X->CanonicalText + ", tipo ciclico " + result.X->CycleTypeText);
-            AppendLine(out, 2, "y: " + result.Y->CanonicalText + ", tipo ciclico " + result.Y->CycleTypeText);
-            if (result.Conjugate) {
+            const ConjugacyAnswer& answer = *result;
+            AppendLine(out, 2, "x: " + answer.X.CanonicalText + ", tipo ciclico " + answer.X.CycleTypeText);
+            AppendLine(out, 2, "y: " + answer.Y.CanonicalText + ", tipo ciclico " + answer.Y.CycleTypeText);
+            if (answer.Conjugate) {
                 AppendLine(out, 2, "Coniugate: sì");
-                AppendLine(out, 2, "σ con σ x σ⁻¹ = y: " + result.Conjugator->CanonicalText);
+                AppendLine(out, 2, "σ con σ x σ⁻¹ = y: " + answer.Conjugator->CanonicalText);
                 AppendLine(out, 2,
                            bench.Reading == Permutation::Reading::RightToLeft
                                ? "Allineamento (σ manda ogni punto di x in quello sotto):"
                                : "Allineamento (σ manda ogni punto di y in quello sopra):");
-                AppendLine(out, 4, result.AlignmentTop);
-                AppendLine(out, 4, result.AlignmentBottom);
+                AppendLine(out, 4, answer.AlignmentTop);
+                AppendLine(out, 4, answer.AlignmentBottom);
             } else {
                 AppendLine(out, 2, "Coniugate: no (tipi ciclici diversi)");
             }
-            AppendLine(out, 2, "Classe di coniugio di x: " + result.ClassSize + " elementi");
-            AppendLine(out, 2, "Centralizzante di x: ordine " + result.CentraliserOrder);
+            AppendLine(out, 2, "Classe di coniugio di x: " + answer.ClassSize + " elementi");
+            AppendLine(out, 2, "Centralizzante di x: ordine " + answer.CentraliserOrder);
         }
     }
     if (!bench.Equations.empty()) {
@@ -249,12 +219,12 @@ std::string BenchText(const Bench& bench, const BenchResults& results)
         for (std::size_t i = 0; i < bench.Equations.size(); ++i) {
             const EquationResult& result = results.Equations[i];
             AppendLine(out, 0, EquationText(bench.Equations[i]));
-            if (result.Error)
-                AppendError(out, *result.Error, FieldText(*result.Error, bench.Equations[i]));
-            else if (result.Solution)
-                AppendLine(out, 2, "x = " + result.Solution->CanonicalText);
+            if (!result)
+                AppendError(out, result.Error(), FieldText(result.Error(), bench.Equations[i]));
+            else if (result->Solution)
+                AppendLine(out, 2, "x = " + result->Solution->CanonicalText);
             else
-                AppendLine(out, 2, result.Reason);
+                AppendLine(out, 2, result->Reason);
         }
     }
     if (!bench.Rows.empty()) {

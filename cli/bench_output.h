@@ -29,9 +29,4 @@ std::string BenchJson(const workbench::Bench& bench, const workbench::BenchResul
 // a row.
 std::string BenchText(const workbench::Bench& bench, const workbench::BenchResults& results);
 
-// "Manca ... (definizione, carattere 3)": the message, the field and the
-// character, counted from 1, that the error's byte offset falls in, in
-// text, the field's text.
-std::string BenchErrorText(const workbench::BenchError& error, const std::string& text);
-
 }  // namespace cli

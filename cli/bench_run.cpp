@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "cli/bench_output.h"
+#include "presentation/fault_text.h"
 #include "workbench/bench_file.h"
 
 using namespace algebra;
@@ -16,11 +17,8 @@ namespace cli {
 
 namespace {
 
-// Far more than 64 rows of 100,000 bytes: a larger file is no bench.
-constexpr std::size_t MaxFileBytes = 16 << 20;
-
 // The whole of descriptor, or the errno that stopped the reading; EFBIG
-// past MaxFileBytes.
+// past MaxBenchFileBytes.
 int ReadAll(int descriptor, std::string& text)
 {
     char buffer[65536];
@@ -33,7 +31,7 @@ int ReadAll(int descriptor, std::string& text)
         if (count == 0)
             return 0;
         text.append(buffer, static_cast<std::size_t>(count));
-        if (text.size() > MaxFileBytes)
+        if (text.size() > MaxBenchFileBytes)
             return EFBIG;
     }
 }
@@ -55,7 +53,7 @@ std::string ReadFault(int fault)
 
 }  // namespace
 
-BenchRun RunBench(const std::string& path, bool json)
+base::Outcome<BenchRun> RunBench(const std::string& path, bool json)
 {
     const bool standardInput = path == "-";
     const std::string name = standardInput ? "dallo standard input" : path;
@@ -73,15 +71,16 @@ BenchRun RunBench(const std::string& path, bool json)
         }
     }
     if (fault == EFBIG)
-        return {2, "", "banco " + name + ": il file supera 16 MiB"};
+        return base::Fault{"banco " + name + ": il file supera " + std::to_string(MaxBenchFileBytes >> 20) +
+                           " MiB"};
     if (fault != 0)
-        return {2, "", "impossibile leggere il banco " + name + ": " + ReadFault(fault)};
-    const auto read = ReadBenchFile(text);
-    if (const auto* error = std::get_if<BenchFileError>(&read))
-        return {2, "", "banco " + name + ", " + error->Text()};
-    const Bench& bench = std::get<Bench>(read);
+        return base::Fault{"impossibile leggere il banco " + name + ": " + ReadFault(fault)};
+    const base::Outcome<Bench> read = ReadBenchFile(text);
+    if (!read)
+        return base::Fault{"banco " + name + ", " + presentation::FileFaultText(read.Error())};
+    const Bench& bench = *read;
     const BenchResults results = EvaluateBench(bench);
-    return {results.AnyError() ? 1 : 0, json ? BenchJson(bench, results) : BenchText(bench, results), ""};
+    return BenchRun{results.AnyError() ? 1 : 0, json ? BenchJson(bench, results) : BenchText(bench, results)};
 }
 
 }  // namespace cli

@@ -2,22 +2,27 @@
 
 // ciclomastro-cli --banco: reads a bench file and writes its results.
 
+#include <cstddef>
 #include <string>
+
+#include "base/outcome.h"
 
 namespace cli {
 
-// The outcome of a run: the exit status, and what goes to standard output
-// and to standard error (one line, no newline, or nothing).
+// A bench answered: the exit status and what goes to standard output.
 struct BenchRun {
-    int Status = 0;  // 0 every entry answered, 1 some refused, 2 no bench read
+    int Status = 0;  // 0 every entry answered, 1 some refused
     std::string Output;
-    std::string Error;
 };
 
+// The largest bench file read: far more than 64 rows of 100,000 bytes.
+inline constexpr std::size_t MaxBenchFileBytes = 16 << 20;
+
 // Reads the bench in path ("-" for standard input) and answers it, as JSON
-// or as text. A file that cannot be read, is over 16 MiB or is no bench
-// file gives status 2, the reason in Italian (with the line and the field
-// of a fault in the file) and no output.
-BenchRun RunBench(const std::string& path, bool json);
+// or as text. A file that cannot be read, is over MaxBenchFileBytes or is
+// no bench file is a fault whose Message is the one line for standard
+// error, in Italian (with the line and the field of a fault in the file):
+// exit status 2, no output.
+base::Outcome<BenchRun> RunBench(const std::string& path, bool json);
 
 }  // namespace cli

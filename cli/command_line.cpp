@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* Description =
     "Analizza prodotti di permutazioni in notazione ciclica, letti dagli argomenti o, senza "
-    "argomenti, dallo standard input, un testo per riga. Esce con 0 quando ogni testo e' "
-    "accettato, con 1 quando almeno uno e' rifiutato, con 2 per un errore d'uso.";
+    "argomenti, dallo standard input, un testo per riga. Esce con 0 quando ogni testo è "
+    "accettato, con 1 quando almeno uno è rifiutato, con 2 per un errore d'uso.";
 
 // The whole text as a 64-bit signed integer in decimal, an optional sign
 // first; nothing for anything else.
@@ -90,49 +90,57 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        return PrintAndExit{app.help()};
+        return {PrintAndExit{app.help()}};
     } catch (const CLI::CallForVersion& version) {
-        return PrintAndExit{std::string(version.what()) + "\n"};
+        return {PrintAndExit{std::string(version.what()) + "\n"}};
     } catch (const CLI::ParseError& error) {
-        return UsageError{UsageMessage(error)};
+        return base::Fault{UsageMessage(error)};
     }
     // CLI11 keeps a "--" among the extras too: it is no unknown option.
     for (const std::string& extra : app.remaining())
         if (extra != "--")
-            return UsageError{"opzione sconosciuta: " + extra};
+            return base::Fault{"opzione sconosciuta: " + extra, extra};
     if (!exponent.empty() || app.count("--potenza") > 0) {
         const std::optional<std::int64_t> value = ParseInteger(exponent);
         if (!value)
-            return UsageError{"--potenza vuole un intero a 64 bit con segno, non \"" + exponent + "\""};
+            return base::Fault{"--potenza vuole un intero a 64 bit con segno, non \"" + exponent + "\"",
+                               "--potenza"};
         options.Exponent = *value;
     }
     if (!degree.empty() || app.count("--grado") > 0) {
         const std::optional<std::int64_t> value = ParseInteger(degree);
         if (!value || *value < 0 || *value > MaxDegree)
-            return UsageError{"--grado vuole un intero da 0 a 256, non \"" + degree + "\""};
+            return base::Fault{"--grado vuole un intero da 0 a " + std::to_string(MaxDegree) + ", non \"" +
+                                   degree + "\"",
+                               "--grado"};
         options.Degree = static_cast<std::int32_t>(*value);
     }
     if (!cycleTypes.empty() || app.count("--tipi-ciclici") > 0) {
         const std::optional<std::int64_t> value = ParseInteger(cycleTypes);
         if (!value || *value < MinCycleTypeDegree || *value > MaxCycleTypeDegree)
-            return UsageError{"--tipi-ciclici vuole un intero da 1 a 30, non \"" + cycleTypes + "\""};
+            return base::Fault{"--tipi-ciclici vuole un intero da " + std::to_string(MinCycleTypeDegree) +
+                                   " a " + std::to_string(MaxCycleTypeDegree) + ", non \"" + cycleTypes +
+                                   "\"",
+                               "--tipi-ciclici"};
         if (!options.Texts.empty())
-            return UsageError{"--tipi-ciclici non analizza testi: togli \"" + options.Texts.front() + "\""};
+            return base::Fault{"--tipi-ciclici non analizza testi: togli \"" + options.Texts.front() + "\"",
+                               "--tipi-ciclici"};
         options.CycleTypes = static_cast<std::uint32_t>(*value);
     } else if (options.OnlyAlternating) {
-        return UsageError{"--alterno vale solo con --tipi-ciclici"};
+        return base::Fault{"--alterno vale solo con --tipi-ciclici", "--alterno"};
     }
     if (app.count("--banco") > 0) {
         if (!options.Texts.empty())
-            return UsageError{"--banco non analizza testi: togli \"" + options.Texts.front() + "\""};
+            return base::Fault{"--banco non analizza testi: togli \"" + options.Texts.front() + "\"",
+                               "--banco"};
         for (const char* other : {"--dettagli", "--potenza", "--grado", "--tipi-ciclici", "--alterno"})
             if (app.count(other) > 0)
-                return UsageError{std::string("--banco non si combina con ") + other};
+                return base::Fault{std::string("--banco non si combina con ") + other, "--banco"};
         if (benchFile.empty())
-            return UsageError{"--banco vuole il nome di un file, o - per lo standard input"};
+            return base::Fault{"--banco vuole il nome di un file, o - per lo standard input", "--banco"};
         options.BenchFile = benchFile;
     }
-    return options;
+    return {options};
 }
 
 }  // namespace cli

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/outcome.h"
+
 namespace cli {
 
 struct CliOptions {
@@ -28,13 +30,10 @@ struct PrintAndExit {
     std::string Text;
 };
 
-// A usage error: the one line (no newline) that says what was wrong, for
-// standard error, before ending with status 2.
-struct UsageError {
-    std::string Message;
-};
-
-using CommandLine = std::variant<CliOptions, PrintAndExit, UsageError>;
+// What to do, or a usage error: the fault's Message is the one line (no
+// newline) that says what was wrong, for standard error, before ending with
+// status 2; its Field is the option at fault, when there is one.
+using CommandLine = base::Outcome<std::variant<CliOptions, PrintAndExit>>;
 
 // Reads the arguments argv[1] to argv[argc - 1] (argv[0] names the program
 // in the messages). Refuses an unknown option, a missing value, an exponent

@@ -42,12 +42,12 @@ std::string CycleTypesJson(const CycleTypeTable& table)
     Json rows = Json::array();
     for (const CycleTypeRow& row : table.Rows)
         rows.push_back({{"tipo", row.Type},
-                        {"numero", row.Count.get_str()},
+                        {"numero", base::DecimalText(row.Count)},
                         {"ordine", row.Order},
                         {"parita", ParityText(row.Even)}});
     Json perOrder = Json::object();
     for (const auto& [order, count] : table.PerOrder)
-        perOrder[std::to_string(order)] = count.get_str();
+        perOrder[std::to_string(order)] = base::DecimalText(count);
     Json object;
     object["n"] = table.N;
     object["righe"] = std::move(rows);
@@ -66,7 +66,7 @@ std::string CycleTypesText(const CycleTypeTable& table, bool onlyAlternating)
     std::size_t typeWidth = header.type.size(), countWidth = header.count.size(),
                 orderWidth = header.order.size();
     for (const CycleTypeRow& row : table.Rows) {
-        Line line{CycleTypeText(row.Type), row.Count.get_str(), std::to_string(row.Order),
+        Line line{CycleTypeText(row.Type), base::DecimalText(row.Count), std::to_string(row.Order),
                   ParityText(row.Even)};
         typeWidth = std::max(typeWidth, line.type.size());
         countWidth = std::max(countWidth, line.count.size());
@@ -76,7 +76,7 @@ std::string CycleTypesText(const CycleTypeTable& table, bool onlyAlternating)
 
     std::string out = std::string("Tipi ciclici di ") + (onlyAlternating ? "A" : "S") +
                       std::to_string(table.N) + ": " + std::to_string(table.Rows.size()) + " tipi, " +
-                      table.Total.get_str() + " elementi\n";
+                      base::DecimalText(table.Total) + " elementi\n";
     const auto append = [&](const Line& line) {
         out += LeftAligned(line.type, typeWidth) + "  " + RightAligned(line.count, countWidth) + "  " +
                RightAligned(line.order, orderWidth) + "  " + line.parity + "\n";
@@ -90,7 +90,7 @@ std::string CycleTypesText(const CycleTypeTable& table, bool onlyAlternating)
         perOrderWidth = std::max(perOrderWidth, std::to_string(order).size());
     out += "\nElementi per ordine:\n" + RightAligned("Ordine", perOrderWidth) + "  Numero\n";
     for (const auto& [order, count] : table.PerOrder)
-        out += RightAligned(std::to_string(order), perOrderWidth) + "  " + count.get_str() + "\n";
+        out += RightAligned(std::to_string(order), perOrderWidth) + "  " + base::DecimalText(count) + "\n";
     return out;
 }
 

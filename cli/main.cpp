@@ -35,19 +35,19 @@ int Fail(const std::string& message)
 int main(int argc, char* argv[])
 {
     const CommandLine commandLine = ParseCommandLine(argc, argv);
-    if (const auto* print = std::get_if<PrintAndExit>(&commandLine)) {
+    if (!commandLine)
+        return Fail(commandLine.Error().Message + " (vedi --help)");
+    if (const auto* print = std::get_if<PrintAndExit>(&*commandLine)) {
         std::fputs(print->Text.c_str(), stdout);
         return std::fflush(stdout) == 0 ? AllAccepted : Fail("impossibile scrivere sullo standard output");
     }
-    if (const auto* error = std::get_if<UsageError>(&commandLine))
-        return Fail(error->Message + " (vedi --help)");
-    const CliOptions& options = std::get<CliOptions>(commandLine);
+    const CliOptions& options = std::get<CliOptions>(*commandLine);
     if (options.BenchFile) {
-        const BenchRun run = RunBench(*options.BenchFile, options.Json);
-        if (!run.Error.empty())
-            return Fail(run.Error);
-        std::fwrite(run.Output.data(), 1, run.Output.size(), stdout);
-        return std::fflush(stdout) == 0 ? run.Status : Fail("impossibile scrivere sullo standard output");
+        const base::Outcome<BenchRun> run = RunBench(*options.BenchFile, options.Json);
+        if (!run)
+            return Fail(run.Error().Message);
+        std::fwrite(run->Output.data(), 1, run->Output.size(), stdout);
+        return std::fflush(stdout) == 0 ? run->Status : Fail("impossibile scrivere sullo standard output");
     }
     if (options.CycleTypes) {
         const CycleTypeTable table = CycleTypesOfSymmetric(*options.CycleTypes, options.OnlyAlternating);

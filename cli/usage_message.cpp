@@ -1,6 +1,10 @@
 #include "cli/usage_message.h"
 
+#include <string>
 #include <string_view>
+
+#include "algebra/permutation_details.h"
+#include "groups/cycle_types.h"
 
 namespace cli {
 
@@ -31,9 +35,10 @@ std::string MissingValueMessage(std::string_view english)
     if (option == "--potenza")
         message += " (un intero)";
     else if (option == "--grado")
-        message += " (un intero da 0 a 256)";
+        message += " (un intero da 0 a " + std::to_string(algebra::MaxDegree) + ")";
     else if (option == "--tipi-ciclici")
-        message += " (un intero da 1 a 30)";
+        message += " (un intero da " + std::to_string(groups::MinCycleTypeDegree) + " a " +
+                   std::to_string(groups::MaxCycleTypeDegree) + ")";
     return message;
 }
 

@@ -27,17 +27,14 @@ void Partitions(std::int32_t n, std::int32_t largest, std::vector<std::int32_t>&
 CycleTypeRow RowOf(std::uint32_t n, std::vector<std::int32_t> type)
 {
     CycleTypeRow row;
-    mpz_fac_ui(row.Count.get_mpz_t(), n);
-    mpz_class power, factorial;
+    row.Count = base::Factorial(n);
     for (std::size_t first = 0; first < type.size();) {
         std::size_t last = first;
         while (last < type.size() && type[last] == type[first])
             ++last;
-        const auto length = static_cast<unsigned long>(type[first]);
-        const unsigned long times = last - first;
-        mpz_ui_pow_ui(power.get_mpz_t(), length, times);
-        mpz_fac_ui(factorial.get_mpz_t(), times);
-        row.Count /= power * factorial;
+        const auto length = static_cast<std::uint64_t>(type[first]);
+        const std::uint64_t times = last - first;
+        row.Count /= base::Power(length, times) * base::Factorial(times);
         row.Order = std::lcm(row.Order, std::uint64_t{length});
         first = last;
     }

@@ -3,17 +3,17 @@
 // The cycle types of S_n (or of A_n): how many permutations have each,
 // their order and their parity, with totals per order.
 
-#include <gmpxx.h>
-
 #include <cstdint>
 #include <map>
 #include <vector>
+
+#include "base/integer.h"
 
 namespace groups {
 
 struct CycleTypeRow {
     std::vector<std::int32_t> Type;  // the cycle lengths, 1-cycles included, longest first
-    mpz_class Count;                 // how many permutations of 1..n have this type
+    base::Integer Count;             // how many permutations of 1..n have this type
     std::uint64_t Order = 1;         // their order: the lcm of the lengths
     bool Even = true;                // their parity
 };
@@ -21,8 +21,8 @@ struct CycleTypeRow {
 struct CycleTypeTable {
     std::uint32_t N = 0;
     std::vector<CycleTypeRow> Rows;
-    std::map<std::uint64_t, mpz_class> PerOrder;  // how many elements have each order
-    mpz_class Total;                              // n!, or n!/2 for A_n with n >= 2
+    std::map<std::uint64_t, base::Integer> PerOrder;  // how many elements have each order
+    base::Integer Total;                              // n!, or n!/2 for A_n with n >= 2
 };
 
 // The smallest and largest n the table is made for.

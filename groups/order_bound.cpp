@@ -75,9 +75,9 @@ std::size_t LeastBlock(const std::vector<Images>& generators, std::size_t size, 
 
 // The bound of a transitive action on size points: its finest block
 // system's wreath product, the action on the blocks bounded in turn.
-mpz_class TransitiveBound(const std::vector<Images>& generators, std::size_t size)
+base::Integer TransitiveBound(const std::vector<Images>& generators, std::size_t size)
 {
-    mpz_class bound = 1, factorial;
+    base::Integer bound = 1;
     std::vector<Images> action = generators;
     while (size > 1) {
         std::size_t finest = size;
@@ -89,15 +89,13 @@ mpz_class TransitiveBound(const std::vector<Images>& generators, std::size_t siz
                 finestBlocks.swap(blockOf);
             }
         }
-        mpz_fac_ui(factorial.get_mpz_t(), finest);
+        const base::Integer factorial = base::Factorial(finest);
         if (finest == size) {
             bound *= factorial;
             break;
         }
         const std::size_t blocks = size / finest;
-        mpz_class power;
-        mpz_pow_ui(power.get_mpz_t(), factorial.get_mpz_t(), blocks);
-        bound *= power;
+        bound *= base::Power(factorial, blocks);
         for (Images& g : action) {
             Images onBlocks(blocks);
             for (Point x = 0; x < size; ++x)
@@ -146,7 +144,7 @@ std::vector<std::uint32_t> OrbitNumbers(std::size_t degree, const std::vector<Im
     return numbers;
 }
 
-mpz_class OrderBound(std::size_t degree, const std::vector<Images>& generators)
+base::Integer OrderBound(std::size_t degree, const std::vector<Images>& generators)
 {
     // The group keeps each orbit, so it lies in the product of the groups
     // that keep each orbit's blocks.
@@ -159,7 +157,7 @@ mpz_class OrderBound(std::size_t degree, const std::vector<Images>& generators)
         place[x] = static_cast<Point>(orbits[numbers[x]].size());
         orbits[numbers[x]].push_back(x);
     }
-    mpz_class bound = 1;
+    base::Integer bound = 1;
     for (const std::vector<Point>& orbit : orbits) {
         if (orbit.size() < 2)
             continue;

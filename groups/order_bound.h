@@ -3,7 +3,7 @@
 // An upper bound on the order of the group some permutations generate,
 // from the partitions it must keep. Internal to groups/.
 
-#include <gmpxx.h>
+#include "base/integer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +25,7 @@ std::vector<std::uint32_t> OrbitNumbers(std::size_t degree, const std::vector<Im
 // that keeps the orbit's finest block system (k blocks of m points:
 // m!^k times the bound of the action on the blocks; m = 1, a primitive
 // orbit of k points: k!), halved when every generator is even.
-mpz_class OrderBound(std::size_t degree, const std::vector<Images>& generators);
+base::Integer OrderBound(std::size_t degree, const std::vector<Images>& generators);
 
 }  // namespace detail
 

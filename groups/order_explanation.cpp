@@ -14,7 +14,7 @@ std::string OrderExplanation(const PermutationGroup& group)
     for (std::size_t i = 0; i < lengths.size(); ++i)
         text += (i == 0 ? "" : " · ") + std::to_string(lengths[i]);
     if (lengths.size() != 1)
-        text += (lengths.empty() ? "" : " = ") + group.Order().get_str();
+        text += (lengths.empty() ? "" : " = ") + base::DecimalText(group.Order());
     return text;
 }
 

@@ -6,11 +6,10 @@ namespace groups {
 
 GroupKind Recognise(const PermutationGroup& group)
 {
-    const unsigned long moved = group.MovedPoints().size();
+    const std::uint64_t moved = group.MovedPoints().size();
     if (moved < 2)
         return GroupKind::Other;
-    mpz_class factorial;
-    mpz_fac_ui(factorial.get_mpz_t(), moved);
+    const base::Integer factorial = base::Factorial(moved);
     if (group.Order() == factorial)
         return GroupKind::Symmetric;
     if (group.Order() * 2 == factorial)

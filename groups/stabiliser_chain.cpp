@@ -77,13 +77,6 @@ std::size_t SiftFrom(const Levels<P>& levels, std::size_t degree, Images& h, std
     return levels.size();
 }
 
-double Log(const mpz_class& value)
-{
-    long exponent = 0;
-    const double mantissa = mpz_get_d_2exp(&exponent, value.get_mpz_t());
-    return std::log(mantissa) + static_cast<double>(exponent) * std::log(2.0);
-}
-
 // Pseudo-random products of the generators, the same sequence on every
 // run: product replacement over a few slots, the products accumulated.
 class RandomProducts {
@@ -125,8 +118,8 @@ private:
 
 template <class P> class Builder {
 public:
-    Builder(std::size_t degree, mpz_class bound)
-        : degree_(degree), bound_(std::move(bound)), logBound_(Log(bound_))
+    Builder(std::size_t degree, base::Integer bound)
+        : degree_(degree), bound_(std::move(bound)), logBound_(base::NaturalLog(bound_))
     {
     }
 
@@ -311,16 +304,16 @@ private:
             done_ = true;
     }
 
-    mpz_class Order() const
+    base::Integer Order() const
     {
-        mpz_class order = 1;
+        base::Integer order = 1;
         for (const Level<P>& level : levels_)
-            order *= static_cast<unsigned long>(level.Orbit.size());
+            order *= static_cast<std::uint64_t>(level.Orbit.size());
         return order;
     }
 
     std::size_t degree_;
-    mpz_class bound_;
+    base::Integer bound_;
     double logBound_;
     double logOrder_ = 0;
     bool done_ = false;
@@ -334,7 +327,7 @@ std::shared_ptr<const Chain> BuildChain(std::size_t degree, const std::vector<Im
 {
     auto chain = std::make_shared<Chain>();
     chain->Degree = degree;
-    mpz_class bound = OrderBound(degree, generators);
+    base::Integer bound = OrderBound(degree, generators);
     if (degree <= 256)
         chain->Levels = Builder<std::uint8_t>(degree, std::move(bound)).Build(generators);
     else
@@ -342,13 +335,13 @@ std::shared_ptr<const Chain> BuildChain(std::size_t degree, const std::vector<Im
     return chain;
 }
 
-mpz_class ChainOrder(const Chain& chain)
+base::Integer ChainOrder(const Chain& chain)
 {
     return std::visit(
         [](const auto& levels) {
-            mpz_class order = 1;
+            base::Integer order = 1;
             for (const auto& level : levels)
-                order *= static_cast<unsigned long>(level.Orbit.size());
+                order *= static_cast<std::uint64_t>(level.Orbit.size());
             return order;
         },
         chain.Levels);

@@ -4,7 +4,7 @@
 // 0..Degree-1 (the group's points in natural order), a permutation is the
 // array of their images. Internal to groups/.
 
-#include <gmpxx.h>
+#include "base/integer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +31,7 @@ struct Chain;
 std::shared_ptr<const Chain> BuildChain(std::size_t degree, const std::vector<Images>& generators);
 
 // The product of the chain's orbit lengths: the group's order.
-mpz_class ChainOrder(const Chain& chain);
+base::Integer ChainOrder(const Chain& chain);
 
 // The base point and orbit length of each level whose orbit is more than
 // its base point, from the first level on: the base b1, b2, ... and the

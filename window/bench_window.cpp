@@ -28,6 +28,7 @@
 #include "algebra/permutation_details.h"
 #include "algebra/permutation_text.h"
 #include "groups/cycle_types.h"
+#include "presentation/fault_text.h"
 #include "window/form_fields.h"
 #include "window/monospace_font.h"
 #include "window/program_icon.h"
@@ -60,16 +61,10 @@ std::string ToUtf8(const QString& text)
     return text.toUtf8().toStdString();
 }
 
-// Where a fault lies, for the user: the field and the character, from 1.
-QString ErrorText(const BenchError& error, const std::string& text)
+// The fault's message and where it lies, in fieldText.
+QString ErrorText(const base::Fault& fault, const std::string& fieldText)
 {
-    static const char* const fields[] = {
-        "nel nome", "nella definizione", "nell'espressione", "in x", "in y", "in p", "in r", "in q"};
-    const std::size_t bytes = std::min(error.Position, text.size());
-    const qsizetype character = QString::fromUtf8(text.data(), static_cast<qsizetype>(bytes)).size() + 1;
-    return QString("%1 (%2, carattere %3)")
-        .arg(FromUtf8(error.Message), fields[static_cast<int>(error.Field)])
-        .arg(character);
+    return FromUtf8(presentation::FaultText(fault, fieldText));
 }
 
 // A table cell's editor that hands every keystroke to the table, so that
@@ -594,19 +589,19 @@ void BenchWindow::ShowRowResults(const BenchResults& results)
     };
     for (int row = 0; row < table_->rowCount(); ++row) {
         const RowResult& result = results.Rows[static_cast<std::size_t>(row)];
-        const int span = result.Error ? 4 : 1;
+        const int span = result ? 1 : 4;
         if (table_->columnSpan(row, CanonicalColumn) != span)
             table_->setSpan(row, CanonicalColumn, 1, span);
-        if (result.Error) {
-            const BenchError& error = *result.Error;
+        if (!result) {
+            const base::Fault& error = result.Error();
             const QTableWidgetItem* source =
-                table_->item(row, error.Field == BenchField::Name ? NameColumn : DefinitionColumn);
+                table_->item(row, error.Field == field::Name ? NameColumn : DefinitionColumn);
             set(row, CanonicalColumn, ErrorText(error, ToUtf8(source ? source->text() : QString())), true);
             for (int column : {OrderColumn, ParityColumn, CycleTypeColumn})
                 set(row, column, QString(), false);
             continue;
         }
-        const BenchValue& value = *result.Value;
+        const BenchValue& value = *result;
         set(row, CanonicalColumn, ValueText(value), false);
         set(row, OrderColumn, QString::number(value.Order), false);
         set(row, ParityColumn, FromUtf8(value.Parity), false);
@@ -619,8 +614,8 @@ void BenchWindow::ShowExpression(const BenchResults& results)
     expressionCycles_.reset();
     const bool shown = !expression_->text().isEmpty();
     const ExpressionResult* result = shown ? &results.Expressions.front() : nullptr;
-    if (result && result->Value) {
-        const BenchValue& value = *result->Value;
+    if (result && result->Ok()) {
+        const BenchValue& value = **result;
         SetFieldText(*expressionStatus_, "Nessun errore");
         SetFieldText(*expressionCanonical_, ValueText(value));
         SetFieldText(*expressionOrder_, QString::number(value.Order));
@@ -630,7 +625,7 @@ void BenchWindow::ShowExpression(const BenchResults& results)
         return;
     }
     SetFieldText(*expressionStatus_,
-                 result ? ErrorText(*result->Error, ToUtf8(expression_->text())) : QString());
+                 result ? ErrorText(result->Error(), ToUtf8(expression_->text())) : QString());
     for (QLineEdit* field : {expressionCanonical_, expressionOrder_, expressionParity_, expressionCycleType_})
         SetFieldText(*field, QString());
 }
@@ -640,20 +635,22 @@ void BenchWindow::ShowConjugacy(const BenchResults& results)
     const bool shown = !conjugateX_->text().isEmpty() || !conjugateY_->text().isEmpty();
     const ConjugacyResult* result = shown ? &results.Conjugacy.front() : nullptr;
     QString answer, conjugator, alignment, classSize, centraliser;
-    if (result && result->Error) {
-        const QLineEdit* source = result->Error->Field == BenchField::X ? conjugateX_ : conjugateY_;
-        answer = ErrorText(*result->Error, ToUtf8(source->text()));
-    } else if (result && result->Conjugate) {
-        answer = QString("Sì: stesso tipo ciclico %1").arg(FromUtf8(result->X->CycleTypeText));
-        conjugator = ValueText(*result->Conjugator);
-        alignment = FromUtf8(result->AlignmentTop + "\n" + result->AlignmentBottom);
-        classSize = FromUtf8(result->ClassSize);
-        centraliser = FromUtf8(result->CentraliserOrder);
+    if (result && !result->Ok()) {
+        const QLineEdit* source = result->Error().Field == field::X ? conjugateX_ : conjugateY_;
+        answer = ErrorText(result->Error(), ToUtf8(source->text()));
+    } else if (result && (*result)->Conjugate) {
+        const ConjugacyAnswer& pair = **result;
+        answer = QString("Sì: stesso tipo ciclico %1").arg(FromUtf8(pair.X.CycleTypeText));
+        conjugator = ValueText(*pair.Conjugator);
+        alignment = FromUtf8(pair.AlignmentTop + "\n" + pair.AlignmentBottom);
+        classSize = FromUtf8(pair.ClassSize);
+        centraliser = FromUtf8(pair.CentraliserOrder);
     } else if (result) {
+        const ConjugacyAnswer& pair = **result;
         answer = QString("No: tipi ciclici %1 e %2")
-                     .arg(FromUtf8(result->X->CycleTypeText), FromUtf8(result->Y->CycleTypeText));
-        classSize = FromUtf8(result->ClassSize);
-        centraliser = FromUtf8(result->CentraliserOrder);
+                     .arg(FromUtf8(pair.X.CycleTypeText), FromUtf8(pair.Y.CycleTypeText));
+        classSize = FromUtf8(pair.ClassSize);
+        centraliser = FromUtf8(pair.CentraliserOrder);
     }
     SetFieldText(*conjugateAnswer_, answer);
     SetFieldText(*conjugator_, conjugator);
@@ -668,15 +665,15 @@ void BenchWindow::ShowEquations(const BenchResults& results)
     std::size_t next = 0;
     const auto answer = [&results, &next](const std::initializer_list<const QLineEdit*> sources) {
         const EquationResult& result = results.Equations[next++];
-        if (result.Error) {
-            const QLineEdit* source = sources.begin()[result.Error->Field == BenchField::P   ? 0
-                                                      : result.Error->Field == BenchField::R ? 1
-                                                                                             : 2];
-            return ErrorText(*result.Error, ToUtf8(source->text()));
+        if (!result) {
+            const QLineEdit* source = sources.begin()[result.Error().Field == field::P   ? 0
+                                                      : result.Error().Field == field::R ? 1
+                                                                                         : 2];
+            return ErrorText(result.Error(), ToUtf8(source->text()));
         }
-        if (result.Solution)
-            return ValueText(*result.Solution);
-        return QString("Nessuna soluzione: %1").arg(FromUtf8(result.Reason));
+        if (result->Solution)
+            return ValueText(*result->Solution);
+        return QString("Nessuna soluzione: %1").arg(FromUtf8(result->Reason));
     };
     const bool product =
         !productQ_->text().isEmpty() || !productP_->text().isEmpty() || !productR_->text().isEmpty();
@@ -719,14 +716,15 @@ bool BenchWindow::OpenBench(const QString& path)
         return false;
     }
     const QByteArray bytes = file.readAll();
-    const std::variant<workbench::Bench, BenchFileError> reading =
+    const base::Outcome<workbench::Bench> reading =
         ReadBenchFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (const auto* error = std::get_if<BenchFileError>(&reading)) {
+    if (!reading) {
         QMessageBox::warning(this, "Apri banco",
-                             QString("Il file «%1» non è un banco: %2").arg(path, FromUtf8(error->Text())));
+                             QString("Il file «%1» non è un banco: %2")
+                                 .arg(path, FromUtf8(presentation::FileFaultText(reading.Error()))));
         return false;
     }
-    ShowBench(std::get<workbench::Bench>(reading));
+    ShowBench(*reading);
     return true;
 }
 
@@ -810,7 +808,7 @@ void BenchWindow::ShowCycleTypes()
     for (int row = 0; row < cycleTypes_->rowCount(); ++row) {
         const CycleTypeRow& type = table.Rows[static_cast<std::size_t>(row)];
         cycleTypes_->setItem(row, 0, new QTableWidgetItem(FromUtf8(CycleTypeText(type.Type))));
-        cycleTypes_->setItem(row, 1, new QTableWidgetItem(FromUtf8(type.Count.get_str())));
+        cycleTypes_->setItem(row, 1, new QTableWidgetItem(FromUtf8(base::DecimalText(type.Count))));
         cycleTypes_->setItem(row, 2, new QTableWidgetItem(QString::number(type.Order)));
         cycleTypes_->setItem(row, 3, new QTableWidgetItem(type.Even ? "Pari" : "Dispari"));
     }
@@ -818,9 +816,9 @@ void BenchWindow::ShowCycleTypes()
     int row = 0;
     for (const auto& [order, count] : table.PerOrder) {
         perOrder_->setItem(row, 0, new QTableWidgetItem(QString::number(order)));
-        perOrder_->setItem(row, 1, new QTableWidgetItem(FromUtf8(count.get_str())));
+        perOrder_->setItem(row, 1, new QTableWidgetItem(FromUtf8(base::DecimalText(count))));
         ++row;
     }
     perOrder_->setItem(row, 0, new QTableWidgetItem("in tutto"));
-    perOrder_->setItem(row, 1, new QTableWidgetItem(FromUtf8(table.Total.get_str())));
+    perOrder_->setItem(row, 1, new QTableWidgetItem(FromUtf8(base::DecimalText(table.Total))));
 }

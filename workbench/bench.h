@@ -16,9 +16,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "algebra/permutation.h"
+#include "base/outcome.h"
 
 namespace workbench {
 
@@ -69,18 +71,18 @@ struct Bench {
     bool operator==(const Bench&) const = default;
 };
 
-// Which text of an entry a fault lies in.
-enum class BenchField { Name, Definition, Expression, X, Y, P, R, Q };
-
-// A refused entry: an Italian sentence, the field and the byte offset in
-// it, from 0.
-struct BenchError {
-    std::string Message;
-    BenchField Field = BenchField::Expression;
-    std::size_t Position = 0;
-
-    bool operator==(const BenchError&) const = default;
-};
+// The keys of the fields a fault of the bench lies in (base::Fault::Field).
+namespace field {
+inline constexpr std::string_view Name = "nome";
+inline constexpr std::string_view Definition = "definizione";
+inline constexpr std::string_view Expression = "espressione";
+inline constexpr std::string_view X = "x";
+inline constexpr std::string_view Y = "y";
+inline constexpr std::string_view P = "p";
+inline constexpr std::string_view R = "r";
+inline constexpr std::string_view Q = "q";
+inline constexpr std::string_view K = "k";
+}  // namespace field
 
 // A permutation of the bench's points and what the bench shows of it.
 struct BenchValue {
@@ -91,22 +93,14 @@ struct BenchValue {
     algebra::Permutation Value;  // on the bench's points, in natural order
 };
 
-// Exactly one of Value and Error is set in each result below that has
-// both.
-struct RowResult {
-    std::optional<BenchValue> Value;
-    std::optional<BenchError> Error;  // Field Name or Definition
-};
+// A row's or an expression's value, or its fault (Field nome or
+// definizione for a row, espressione for an expression).
+using RowResult = base::Outcome<BenchValue>;
+using ExpressionResult = base::Outcome<BenchValue>;
 
-struct ExpressionResult {
-    std::optional<BenchValue> Value;
-    std::optional<BenchError> Error;  // Field Expression
-};
-
-struct ConjugacyResult {
-    std::optional<BenchError> Error;  // Field X or Y; nothing below is set then
-    std::optional<BenchValue> X;
-    std::optional<BenchValue> Y;
+struct ConjugacyAnswer {
+    BenchValue X;
+    BenchValue Y;
     // Same cycle type on the bench's points.
     bool Conjugate = false;
     // When Conjugate: one σ with σ x σ⁻¹ = y, the product read in the
@@ -123,9 +117,10 @@ struct ConjugacyResult {
     std::string ClassSize;
     std::string CentraliserOrder;
 };
+// Or the fault, at x or y.
+using ConjugacyResult = base::Outcome<ConjugacyAnswer>;
 
-struct EquationResult {
-    std::optional<BenchError> Error;  // Field P, R or Q; nothing below is set then
+struct EquationAnswer {
     // One solution x, or nothing when there is none ("Nessuna soluzione"
     // is an answer, not an error).
     std::optional<BenchValue> Solution;
@@ -133,6 +128,8 @@ struct EquationResult {
     // cycles of q that cannot be grouped.
     std::string Reason;
 };
+// Or the fault, at p, r or q.
+using EquationResult = base::Outcome<EquationAnswer>;
 
 struct BenchResults {
     // One result for each entry of the bench, in the same order.

@@ -1,5 +1,3 @@
-#include "workbench/bench.h"
-
 #include <algorithm>
 #include <deque>
 #include <string_view>
@@ -9,6 +7,7 @@
 #include "algebra/natural_order.h"
 #include "algebra/permutation_details.h"
 #include "algebra/permutation_text.h"
+#include "workbench/bench.h"
 #include "workbench/conjugacy.h"
 #include "workbench/equations.h"
 #include "workbench/notation_value.h"
@@ -19,21 +18,24 @@ namespace workbench {
 
 namespace {
 
-// A field read: the parsed text, or its error, or neither for an empty
+// A field read: the parsed text, or its fault, or neither for an empty
 // field that stands for the identity.
 struct FieldReading {
     std::optional<ParsedExpression> Parsed;
-    std::optional<BenchError> Error;
+    std::optional<base::Fault> Error;
 };
 
-FieldReading ReadField(std::string_view text, BenchField field, bool emptyIsIdentity = false)
+FieldReading ReadField(std::string_view text, std::string_view key, bool emptyIsIdentity = false)
 {
     if (emptyIsIdentity && text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return {};
     auto parsed = ParseNotation(text);
-    if (auto* error = std::get_if<NotationError>(&parsed))
-        return {std::nullopt, BenchError{std::move(error->Message), field, error->Position}};
-    return {std::move(std::get<ParsedExpression>(parsed)), std::nullopt};
+    if (!parsed) {
+        base::Fault fault = std::move(parsed).Error();
+        fault.Field = key;
+        return {std::nullopt, std::move(fault)};
+    }
+    return {std::move(parsed).Value(), std::nullopt};
 }
 
 // The bench's points as they are met, entry by entry, up to
@@ -46,12 +48,13 @@ public:
             Insert(std::to_string(n));
     }
 
-    // Adds the points of the entry made of fields; when they are too many,
-    // the first field's error, at the first point past the limit.
-    void Add(std::initializer_list<FieldReading*> fields)
+    // Adds the points of the entry whose fields are given with their keys.
+    // When they are too many, adds none and gives the fault, at the first
+    // point past the limit in the field that holds it.
+    std::optional<base::Fault> Add(std::initializer_list<std::pair<FieldReading*, std::string_view>> fields)
     {
         const std::size_t before = names_.size();
-        for (FieldReading* field : fields) {
+        for (const auto& [field, key] : fields) {
             if (!field->Parsed)
                 continue;
             std::optional<std::size_t> pastLimit;
@@ -69,15 +72,11 @@ public:
                     stored_.pop_back();
                     names_.pop_back();
                 }
-                for (FieldReading* refused : fields)
-                    if (refused->Parsed) {
-                        refused->Parsed.reset();
-                        refused->Error = BenchError{"Troppi elementi nel banco: al massimo 256", BenchField{},
-                                                    refused == field ? *pastLimit : 0};
-                    }
-                return;
+                return base::Fault{"Troppi elementi nel banco: al massimo " + std::to_string(MaxBenchPoints),
+                                   std::string(key), *pastLimit};
             }
         }
+        return std::nullopt;
     }
 
     // The points met, in natural order.
@@ -110,17 +109,19 @@ private:
     enum class VisitState { Pending, Visiting, Done };
 
     void EvaluateRow(std::size_t row);
-    std::variant<const Permutation*, std::string> RowValue(std::string_view name);
+    base::Outcome<const Permutation*> RowValue(std::string_view name);
     std::string CycleThrough(std::size_t row);
-    std::optional<BenchValue> Evaluate(FieldReading& field, BenchField which,
-                                       std::optional<BenchError>& error);
-    ConjugacyResult EvaluatePair(FieldReading& x, FieldReading& y);
-    EquationResult EvaluateEquation(const BenchEquation& equation, FieldReading& p, FieldReading& r,
-                                    FieldReading& q);
+    base::Outcome<BenchValue> Evaluate(const FieldReading& field, std::string_view key);
+    ConjugacyResult EvaluatePair(const FieldReading& x, const FieldReading& y);
+    EquationResult EvaluateEquation(const BenchEquation& equation, const FieldReading& p,
+                                    const FieldReading& r, const FieldReading& q);
 
     const Bench& bench_;
-    BenchResults results_;
+    SharedPoints points_;
+    // Each row's definition, and its value or fault once known.
     std::vector<FieldReading> rows_;
+    std::vector<std::optional<BenchValue>> rowValues_;
+    std::vector<std::optional<base::Fault>> rowFaults_;
     std::unordered_map<std::string_view, std::size_t> byName_;
     std::vector<VisitState> states_;
     std::vector<std::size_t> visiting_;  // the rows being evaluated, outermost first
@@ -129,122 +130,133 @@ private:
 BenchResults BenchEvaluator::Run()
 {
     const std::size_t rowCount = bench_.Rows.size();
-    results_.Rows.resize(rowCount);
     rows_.resize(rowCount);
+    rowValues_.resize(rowCount);
+    rowFaults_.resize(rowCount);
     states_.assign(rowCount, VisitState::Done);
     for (std::size_t row = 0; row < rowCount; ++row) {
         const BenchRow& entry = bench_.Rows[row];
-        std::optional<BenchError>& error = results_.Rows[row].Error;
+        std::optional<base::Fault>& fault = rowFaults_[row];
         if (row >= MaxBenchRows) {
-            error = BenchError{"Il banco ha al massimo 64 permutazioni", BenchField::Name, 0};
-        } else if (auto fault = CheckRowName(entry.Name)) {
-            error = BenchError{std::move(fault->Message), BenchField::Name, fault->Position};
+            fault = base::Fault{"Il banco ha al massimo " + std::to_string(MaxBenchRows) + " permutazioni",
+                                std::string(field::Name), 0};
+        } else if (base::Outcome<void> name = CheckRowName(entry.Name); !name) {
+            fault = std::move(name).Error();
+            fault->Field = field::Name;
         } else if (const auto [at, added] = byName_.emplace(entry.Name, row); !added) {
-            error = BenchError{"Il nome " + entry.Name + " è già della permutazione " +
-                                   std::to_string(at->second + 1),
-                               BenchField::Name, 0};
+            fault = base::Fault{"Il nome " + entry.Name + " è già della permutazione " +
+                                    std::to_string(at->second + 1),
+                                std::string(field::Name), 0};
         } else {
-            rows_[row] = ReadField(entry.Definition, BenchField::Definition);
-            error = rows_[row].Error;
-            if (!error)
+            rows_[row] = ReadField(entry.Definition, field::Definition);
+            fault = rows_[row].Error;
+            if (!fault)
                 states_[row] = VisitState::Pending;
         }
     }
 
     std::vector<FieldReading> expressions, xs, ys, ps, rs, qs;
     for (const std::string& text : bench_.Expressions)
-        expressions.push_back(ReadField(text, BenchField::Expression));
+        expressions.push_back(ReadField(text, field::Expression));
     for (const ConjugacyPair& pair : bench_.Conjugacy) {
-        xs.push_back(ReadField(pair.X, BenchField::X));
-        ys.push_back(ReadField(pair.Y, BenchField::Y));
+        xs.push_back(ReadField(pair.X, field::X));
+        ys.push_back(ReadField(pair.Y, field::Y));
     }
     for (const BenchEquation& equation : bench_.Equations) {
         const bool product = equation.Kind == BenchEquation::Kind::Product;
-        ps.push_back(product ? ReadField(equation.P, BenchField::P, true) : FieldReading{});
-        rs.push_back(product ? ReadField(equation.R, BenchField::R, true) : FieldReading{});
-        qs.push_back(ReadField(equation.Q, BenchField::Q));
+        ps.push_back(product ? ReadField(equation.P, field::P, true) : FieldReading{});
+        rs.push_back(product ? ReadField(equation.R, field::R, true) : FieldReading{});
+        qs.push_back(ReadField(equation.Q, field::Q));
     }
 
+    // Entry by entry, the points each adds; one that would take the bench
+    // past its limit is refused where the point past it stands.
     PointCollector collector(std::clamp(bench_.Degree, 0, MaxDegree));
-    for (std::size_t row = 0; row < rowCount; ++row) {
-        collector.Add({&rows_[row]});
-        if (rows_[row].Error && !results_.Rows[row].Error) {
-            rows_[row].Error->Field = BenchField::Definition;
-            results_.Rows[row].Error = rows_[row].Error;
+    for (std::size_t row = 0; row < rowCount; ++row)
+        if (std::optional<base::Fault> tooMany = collector.Add({{&rows_[row], field::Definition}})) {
+            if (!rowFaults_[row])
+                rowFaults_[row] = std::move(tooMany);
             states_[row] = VisitState::Done;
         }
-    }
-    for (FieldReading& field : expressions)
-        collector.Add({&field});
+    std::vector<std::optional<base::Fault>> expressionFaults, pairFaults, equationFaults;
+    for (FieldReading& expression : expressions)
+        expressionFaults.push_back(collector.Add({{&expression, field::Expression}}));
     for (std::size_t i = 0; i < xs.size(); ++i)
-        collector.Add({&xs[i], &ys[i]});
+        pairFaults.push_back(collector.Add({{&xs[i], field::X}, {&ys[i], field::Y}}));
     for (std::size_t i = 0; i < qs.size(); ++i)
-        collector.Add({&ps[i], &rs[i], &qs[i]});
-    results_.Points = collector.Points();
+        equationFaults.push_back(collector.Add({{&ps[i], field::P}, {&rs[i], field::R}, {&qs[i], field::Q}}));
+    points_ = collector.Points();
 
+    BenchResults results;
+    results.Points = points_;
     for (std::size_t row = 0; row < rowCount; ++row)
         if (states_[row] == VisitState::Pending)
             EvaluateRow(row);
-    for (FieldReading& field : expressions) {
-        ExpressionResult& result = results_.Expressions.emplace_back();
-        result.Value = Evaluate(field, BenchField::Expression, result.Error);
-    }
+    for (std::size_t i = 0; i < expressions.size(); ++i)
+        results.Expressions.push_back(expressionFaults[i] ? ExpressionResult(std::move(*expressionFaults[i]))
+                                                          : Evaluate(expressions[i], field::Expression));
     for (std::size_t i = 0; i < xs.size(); ++i)
-        results_.Conjugacy.push_back(EvaluatePair(xs[i], ys[i]));
+        results.Conjugacy.push_back(pairFaults[i] ? ConjugacyResult(std::move(*pairFaults[i]))
+                                                  : EvaluatePair(xs[i], ys[i]));
     for (std::size_t i = 0; i < qs.size(); ++i)
-        results_.Equations.push_back(EvaluateEquation(bench_.Equations[i], ps[i], rs[i], qs[i]));
-    return std::move(results_);
+        results.Equations.push_back(equationFaults[i]
+                                        ? EquationResult(std::move(*equationFaults[i]))
+                                        : EvaluateEquation(bench_.Equations[i], ps[i], rs[i], qs[i]));
+    // Last, once nothing can name them any more, the rows' own results.
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        if (rowFaults_[row])
+            results.Rows.emplace_back(std::move(*rowFaults_[row]));
+        else
+            results.Rows.emplace_back(std::move(*rowValues_[row]));
+    }
+    return results;
 }
 
-// The value of a field whose parse succeeded, or its error.
-std::optional<BenchValue> BenchEvaluator::Evaluate(FieldReading& field, BenchField which,
-                                                   std::optional<BenchError>& error)
+// The value of a field, or its fault.
+base::Outcome<BenchValue> BenchEvaluator::Evaluate(const FieldReading& field, std::string_view key)
 {
-    if (field.Error) {
-        error = field.Error;
-        error->Field = which;
-        return std::nullopt;
-    }
+    if (field.Error)
+        return *field.Error;
     if (!field.Parsed)
-        return DescribeValue(Permutation::Identity(results_.Points));
-    auto value = EvaluateNotation(*field.Parsed, results_.Points, bench_.Reading,
+        return DescribeValue(Permutation::Identity(points_));
+    auto value = EvaluateNotation(*field.Parsed, points_, bench_.Reading,
                                   [this](std::string_view name) { return RowValue(name); });
-    if (auto* fault = std::get_if<NotationError>(&value)) {
-        error = BenchError{std::move(fault->Message), which, fault->Position};
-        return std::nullopt;
+    if (!value) {
+        base::Fault fault = std::move(value).Error();
+        fault.Field = key;
+        return fault;
     }
-    return DescribeValue(std::move(std::get<Permutation>(value)));
+    return DescribeValue(std::move(value).Value());
 }
 
 void BenchEvaluator::EvaluateRow(std::size_t row)
 {
     states_[row] = VisitState::Visiting;
     visiting_.push_back(row);
-    std::optional<BenchError> error;
-    std::optional<BenchValue> value = Evaluate(rows_[row], BenchField::Definition, error);
+    base::Outcome<BenchValue> value = Evaluate(rows_[row], field::Definition);
     visiting_.pop_back();
     states_[row] = VisitState::Done;
-    RowResult& result = results_.Rows[row];
-    if (result.Error)  // a cycle through this row, already said
+    if (rowFaults_[row])  // a cycle through this row, already said
         return;
-    result.Error = std::move(error);
-    result.Value = std::move(value);
+    if (value)
+        rowValues_[row] = std::move(value).Value();
+    else
+        rowFaults_[row] = std::move(value).Error();
 }
 
-std::variant<const Permutation*, std::string> BenchEvaluator::RowValue(std::string_view name)
+base::Outcome<const Permutation*> BenchEvaluator::RowValue(std::string_view name)
 {
     const auto found = byName_.find(name);
     if (found == byName_.end())
-        return "Nessuna permutazione si chiama " + std::string(name);
+        return base::Fault{"Nessuna permutazione si chiama " + std::string(name)};
     const std::size_t row = found->second;
     if (states_[row] == VisitState::Visiting)
-        return CycleThrough(row);
+        return base::Fault{CycleThrough(row)};
     if (states_[row] == VisitState::Pending)
         EvaluateRow(row);
-    const RowResult& result = results_.Rows[row];
-    if (result.Error)
-        return "La permutazione " + std::string(name) + " ha un errore";
-    return &result.Value->Value;
+    if (rowFaults_[row])
+        return base::Fault{"La permutazione " + std::string(name) + " ha un errore"};
+    return &rowValues_[row]->Value;
 }
 
 // The rows from row to the innermost one being evaluated, which names row,
@@ -270,61 +282,65 @@ std::string BenchEvaluator::CycleThrough(std::size_t row)
                 position = step.Position;
                 break;
             }
-        results_.Rows[circle[i]].Error = BenchError{message, BenchField::Definition, position};
+        rowFaults_[circle[i]] = base::Fault{message, std::string(field::Definition), position};
     }
     return message;
 }
 
-ConjugacyResult BenchEvaluator::EvaluatePair(FieldReading& x, FieldReading& y)
+ConjugacyResult BenchEvaluator::EvaluatePair(const FieldReading& x, const FieldReading& y)
 {
-    ConjugacyResult result;
-    result.X = Evaluate(x, BenchField::X, result.Error);
-    if (!result.Error)
-        result.Y = Evaluate(y, BenchField::Y, result.Error);
-    if (result.Error) {
-        result.X.reset();
-        return result;
-    }
-    result.ClassSize = ConjugacyClassSize(result.X->Value).get_str();
-    result.CentraliserOrder = CentraliserOrder(result.X->Value).get_str();
-    if (auto conjugation = FindConjugator(result.X->Value, result.Y->Value, bench_.Reading)) {
-        result.Conjugate = true;
-        result.Conjugator = DescribeValue(std::move(conjugation->Conjugator));
+    base::Outcome<BenchValue> xValue = Evaluate(x, field::X);
+    if (!xValue)
+        return std::move(xValue).Error();
+    base::Outcome<BenchValue> yValue = Evaluate(y, field::Y);
+    if (!yValue)
+        return std::move(yValue).Error();
+    ConjugacyAnswer answer{std::move(xValue).Value(), std::move(yValue).Value()};
+    answer.ClassSize = base::DecimalText(ConjugacyClassSize(answer.X.Value));
+    answer.CentraliserOrder = base::DecimalText(CentraliserOrder(answer.X.Value));
+    if (auto conjugation = FindConjugator(answer.X.Value, answer.Y.Value, bench_.Reading)) {
+        answer.Conjugate = true;
+        answer.Conjugator = DescribeValue(std::move(conjugation->Conjugator));
         AlignedRows rows = TwoLineRows(conjugation->Top, conjugation->Bottom);
-        result.AlignmentTop = std::move(rows.Top);
-        result.AlignmentBottom = std::move(rows.Bottom);
+        answer.AlignmentTop = std::move(rows.Top);
+        answer.AlignmentBottom = std::move(rows.Bottom);
     }
-    return result;
+    return answer;
 }
 
-EquationResult BenchEvaluator::EvaluateEquation(const BenchEquation& equation, FieldReading& p,
-                                                FieldReading& r, FieldReading& q)
+EquationResult BenchEvaluator::EvaluateEquation(const BenchEquation& equation, const FieldReading& p,
+                                                const FieldReading& r, const FieldReading& q)
 {
-    EquationResult result;
+    EquationAnswer answer;
     if (equation.Kind == BenchEquation::Kind::Root) {
-        const auto value = Evaluate(q, BenchField::Q, result.Error);
+        base::Outcome<BenchValue> value = Evaluate(q, field::Q);
         if (!value)
-            return result;
+            return std::move(value).Error();
         RootResult root = FindRoot(value->Value, equation.K);
         if (root.Root)
-            result.Solution = DescribeValue(std::move(*root.Root));
-        result.Reason = std::move(root.Reason);
-        return result;
+            answer.Solution = DescribeValue(std::move(*root.Root));
+        answer.Reason = std::move(root.Reason);
+        return answer;
     }
-    const auto pValue = Evaluate(p, BenchField::P, result.Error);
-    const auto rValue = result.Error ? std::nullopt : Evaluate(r, BenchField::R, result.Error);
-    const auto qValue = result.Error ? std::nullopt : Evaluate(q, BenchField::Q, result.Error);
-    if (!result.Error)
-        result.Solution =
-            DescribeValue(SolveProduct(pValue->Value, rValue->Value, qValue->Value, bench_.Reading));
-    return result;
+    base::Outcome<BenchValue> pValue = Evaluate(p, field::P);
+    if (!pValue)
+        return std::move(pValue).Error();
+    base::Outcome<BenchValue> rValue = Evaluate(r, field::R);
+    if (!rValue)
+        return std::move(rValue).Error();
+    base::Outcome<BenchValue> qValue = Evaluate(q, field::Q);
+    if (!qValue)
+        return std::move(qValue).Error();
+    answer.Solution =
+        DescribeValue(SolveProduct(pValue->Value, rValue->Value, qValue->Value, bench_.Reading));
+    return answer;
 }
 
 }  // namespace
 
 bool BenchResults::AnyError() const
 {
-    const auto refused = [](const auto& result) { return result.Error.has_value(); };
+    const auto refused = [](const auto& result) { return !result.Ok(); };
     return std::any_of(Rows.begin(), Rows.end(), refused) ||
            std::any_of(Expressions.begin(), Expressions.end(), refused) ||
            std::any_of(Conjugacy.begin(), Conjugacy.end(), refused) ||

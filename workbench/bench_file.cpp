@@ -20,6 +20,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A fault of the file: what is wrong with the value of key (empty for the
+// file as a whole), read on line.
+base::Fault FileFault(std::size_t line, std::string key, std::string problem)
+{
+    return base::Fault{std::move(problem), std::move(key), 0, line};
+}
+
 // How far the JSON lexer has read: the line it is on.
 struct ReadHead {
     std::size_t Line = 1;
@@ -60,7 +67,7 @@ public:
 
     Json Document;
     std::map<std::string, std::size_t> Lines;
-    std::optional<BenchFileError> Error;
+    std::optional<base::Fault> Error;
 
     bool null() override { return Place(nullptr); }
     bool boolean(bool value) override { return Place(value); }
@@ -76,7 +83,7 @@ public:
     bool key(string_t& key) override
     {
         if (open_.back().Value->contains(key)) {
-            Error = BenchFileError{head_.Line, key, "compare due volte"};
+            Error = FileFault(head_.Line, key, "compare due volte");
             return false;
         }
         key_ = key;
@@ -87,7 +94,7 @@ public:
         // position counts from 1, the byte after the fault.
         const std::size_t at = std::min(position == 0 ? 0 : position - 1, text_.size());
         const auto line = static_cast<std::size_t>(std::count(text_.begin(), text_.begin() + at, '\n')) + 1;
-        Error = BenchFileError{line, "", "il file non è JSON valido in UTF-8"};
+        Error = FileFault(line, "", "il file non è JSON valido in UTF-8");
         return false;
     }
 
@@ -129,7 +136,7 @@ private:
         // A bench file nests three deep: deeper is a mistake, and each
         // level would lengthen every path noted below it.
         if (open_.size() == MaxDepth) {
-            Error = BenchFileError{head_.Line, key_, "troppe parentesi annidate"};
+            Error = FileFault(head_.Line, key_, "troppe parentesi annidate");
             return false;
         }
         auto [placed, path] = Put(std::move(container));
@@ -159,7 +166,7 @@ public:
     {
     }
 
-    std::variant<Bench, BenchFileError> Read();
+    base::Outcome<Bench> Read();
 
 private:
     std::size_t LineOf(const std::string& path) const
@@ -169,7 +176,7 @@ private:
     }
     bool Fail(const std::string& path, const std::string& field, std::string problem)
     {
-        error_ = BenchFileError{LineOf(path), field, std::move(problem)};
+        error_ = FileFault(LineOf(path), field, std::move(problem));
         return false;
     }
     // The object at path has only keys among allowed.
@@ -221,13 +228,13 @@ private:
 
     const Json& document_;
     const std::map<std::string, std::size_t>& lines_;
-    BenchFileError error_;
+    base::Fault error_;
 };
 
-std::variant<Bench, BenchFileError> BenchReader::Read()
+base::Outcome<Bench> BenchReader::Read()
 {
     if (!document_.is_object())
-        return BenchFileError{1, "", "un banco è un oggetto JSON { ... }"};
+        return FileFault(1, "", "un banco è un oggetto JSON { ... }");
     Bench bench;
     const bool read = [&] {
         if (!OnlyKeys(document_, "",
@@ -253,7 +260,7 @@ std::variant<Bench, BenchFileError> BenchReader::Read()
             const Json& degree = document_["grado"];
             if (!degree.is_number_integer() || degree.get<std::int64_t>() < 0 ||
                 degree.get<std::int64_t>() > MaxDegree)
-                return Fail("/grado", "grado", "deve essere un intero da 0 a 256");
+                return Fail("/grado", "grado", "deve essere un intero da 0 a " + std::to_string(MaxDegree));
             bench.Degree = degree.get<std::int32_t>();
         }
         return ReadRows(bench) && ReadTexts("espressioni", bench.Expressions) && ReadPairs(bench) &&
@@ -271,7 +278,7 @@ bool BenchReader::ReadRows(Bench& bench)
         return false;
     if (rows->size() > MaxBenchRows)
         return Fail("/permutazioni/" + std::to_string(MaxBenchRows), "permutazioni",
-                    "al massimo 64 permutazioni");
+                    "al massimo " + std::to_string(MaxBenchRows) + " permutazioni");
     for (std::size_t i = 0; i < rows->size(); ++i) {
         const std::string path = "/permutazioni/" + std::to_string(i);
         const Json& row = (*rows)[i];
@@ -350,22 +357,14 @@ bool BenchReader::ReadEquations(Bench& bench)
 
 }  // namespace
 
-std::string BenchFileError::Text() const
-{
-    std::string text = "riga " + std::to_string(Line);
-    if (!Field.empty())
-        text += ", campo \"" + Field + "\"";
-    return text + ": " + Problem;
-}
-
-std::variant<Bench, BenchFileError> ReadBenchFile(std::string_view text)
+base::Outcome<Bench> ReadBenchFile(std::string_view text)
 {
     ReadHead head;
     LineNotingReader reader(head, text);
     const bool parsed = Json::sax_parse(CountingIterator(text.data(), &head),
                                         CountingIterator(text.data() + text.size(), &head), &reader);
     if (!parsed)
-        return reader.Error.value_or(BenchFileError{head.Line, "", "il file non è JSON valido in UTF-8"});
+        return reader.Error.value_or(FileFault(head.Line, "", "il file non è JSON valido in UTF-8"));
     return BenchReader(reader.Document, reader.Lines).Read();
 }
 

@@ -13,31 +13,20 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <variant>
 
+#include "base/outcome.h"
 #include "workbench/bench.h"
 
 namespace workbench {
 
-// Why a text is no bench file: the line (from 1) and the field the fault
-// lies in, and what is wrong, in Italian.
-struct BenchFileError {
-    std::size_t Line = 1;
-    std::string Field;    // the key, "" for the file as a whole
-    std::string Problem;  // "deve essere un testo"
-
-    // "riga 3, campo \"nome\": deve essere un testo".
-    std::string Text() const;
-
-    bool operator==(const BenchFileError&) const = default;
-};
-
-// The bench text holds, or why it holds none: text that is not JSON (or
+// The bench text holds, or why it holds none: a fault with the line (from
+// 1) and the key (Field, empty for the file as a whole) it lies at, and
+// what is wrong in Message, for text that is not JSON (or
 // not UTF-8), a value that is not an object, a missing or mistyped key, an
 // unknown key, a "versione" other than 1, an unknown "convenzione" or
 // "tipo", more than MaxBenchRows rows, a "grado" outside 0..MaxDegree, a
 // "k" outside 64 bits. Never throws but std::bad_alloc.
-std::variant<Bench, BenchFileError> ReadBenchFile(std::string_view text);
+base::Outcome<Bench> ReadBenchFile(std::string_view text);
 
 // The bench file of bench, indented, ending with a newline; ReadBenchFile
 // gives bench back (Degree clamped to 0..MaxDegree, every equation's

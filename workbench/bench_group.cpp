@@ -30,16 +30,16 @@ BenchGroup EvaluateBenchGroup(const Bench& bench, const BenchResults& results,
     for (std::size_t row = 0; row < bench.Rows.size() && row < results.Rows.size(); ++row) {
         const RowResult& result = results.Rows[row];
         // A refused row keeps no name: a later row of the same name may hold it.
-        if (!result.Value ||
+        if (!result ||
             std::find(generators.begin(), generators.end(), bench.Rows[row].Name) == generators.end() ||
             std::find(answer.Generators.begin(), answer.Generators.end(), bench.Rows[row].Name) !=
                 answer.Generators.end())
             continue;
         answer.Generators.push_back(bench.Rows[row].Name);
-        values.push_back(result.Value->Value);
+        values.push_back(result->Value);
     }
     const PermutationGroup group(values, results.Points);
-    answer.Order = group.Order().get_str();
+    answer.Order = base::DecimalText(group.Order());
     answer.Explanation = OrderExplanation(group);
     answer.Base = group.Base();
     answer.OrbitLengths = group.OrbitLengths();
@@ -48,8 +48,8 @@ BenchGroup EvaluateBenchGroup(const Bench& bench, const BenchResults& results,
     answer.Kind = Recognise(group);
     answer.MovedPoints = group.MovedPoints();
     for (const ExpressionResult& expression : results.Expressions)
-        answer.Membership.push_back(expression.Value ? std::optional(group.Contains(expression.Value->Value))
-                                                     : std::nullopt);
+        answer.Membership.push_back(expression ? std::optional(group.Contains(expression->Value))
+                                               : std::nullopt);
     if (const std::optional<std::vector<Permutation>> elements = group.Elements(MaxListedGroupOrder)) {
         for (const Permutation& element : *elements)
             answer.Elements.push_back(CanonicalText(element));

@@ -64,26 +64,20 @@ std::optional<Conjugation> FindConjugator(const Permutation& x, const Permutatio
     return result;
 }
 
-mpz_class CentraliserOrder(const Permutation& x)
+base::Integer CentraliserOrder(const Permutation& x)
 {
     std::map<std::uint32_t, std::uint32_t> counts;  // cycle length -> how many
     for (const std::uint32_t length : x.CycleLengths())
         ++counts[length];
-    mpz_class order = 1;
-    for (const auto& [length, count] : counts) {
-        mpz_class power, factorial;
-        mpz_ui_pow_ui(power.get_mpz_t(), length, count);
-        mpz_fac_ui(factorial.get_mpz_t(), count);
-        order *= power * factorial;
-    }
+    base::Integer order = 1;
+    for (const auto& [length, count] : counts)
+        order *= base::Power(length, count) * base::Factorial(count);
     return order;
 }
 
-mpz_class ConjugacyClassSize(const Permutation& x)
+base::Integer ConjugacyClassSize(const Permutation& x)
 {
-    mpz_class factorial;
-    mpz_fac_ui(factorial.get_mpz_t(), x.Size());
-    return factorial / CentraliserOrder(x);
+    return base::Factorial(x.Size()) / CentraliserOrder(x);
 }
 
 }  // namespace workbench

@@ -3,13 +3,12 @@
 // Conjugacy in the symmetric group on a permutation's points. Plain C++,
 // no state.
 
-#include <gmpxx.h>
-
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "algebra/permutation.h"
+#include "base/integer.h"
 
 namespace workbench {
 
@@ -32,10 +31,10 @@ std::optional<Conjugation> FindConjugator(const algebra::Permutation& x, const a
 
 // The order of x's centraliser in the symmetric group on x's points: the
 // product over each cycle length k met m times of k^m m!.
-mpz_class CentraliserOrder(const algebra::Permutation& x);
+base::Integer CentraliserOrder(const algebra::Permutation& x);
 
 // The number of permutations of x's points with x's cycle type: n! over
 // the centraliser's order.
-mpz_class ConjugacyClassSize(const algebra::Permutation& x);
+base::Integer ConjugacyClassSize(const algebra::Permutation& x);
 
 }  // namespace workbench

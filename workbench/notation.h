@@ -20,8 +20,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "base/outcome.h"
 
 namespace workbench {
 
@@ -30,15 +31,6 @@ inline constexpr std::size_t MaxElementBytes = 30;
 // The most points a bench holds, and so the most elements of one cycle or
 // one-line bracket.
 inline constexpr std::size_t MaxBenchPoints = 256;
-
-// What is wrong with a text and where: an Italian sentence and the byte
-// offset, from 0, at which the fault lies.
-struct NotationError {
-    std::string Message;
-    std::size_t Position = 0;
-
-    bool operator==(const NotationError&) const = default;
-};
 
 // A run of bytes of the parsed text.
 struct TextSpan {
@@ -86,11 +78,11 @@ struct ParsedExpression {
 // more than MaxBenchPoints elements, an exponent outside 64 bits, and a
 // one-line bracket that is not a permutation of 1..n. Never throws but
 // std::bad_alloc.
-std::variant<ParsedExpression, NotationError> ParseNotation(std::string_view text);
+base::Outcome<ParsedExpression> ParseNotation(std::string_view text);
 
 // Nothing when name is a name a row may take: an ASCII letter, then
 // letters, digits or '_', at most MaxElementBytes, not "id"; otherwise why
 // not and where.
-std::optional<NotationError> CheckRowName(std::string_view name);
+base::Outcome<void> CheckRowName(std::string_view name);
 
 }  // namespace workbench

@@ -43,7 +43,7 @@ class Parser {
 public:
     explicit Parser(std::string_view text) : text_(text) {}
 
-    std::variant<ParsedExpression, NotationError> Run();
+    base::Outcome<ParsedExpression> Run();
 
 private:
     // An open '[' that groups: where it stands, how many terms the product
@@ -74,7 +74,7 @@ private:
     void Push(NotationStep step) { out_.Steps.push_back(step); }
     bool Fail(std::string message, std::size_t position)
     {
-        error_ = NotationError{std::move(message), position};
+        error_ = base::Fault{std::move(message), {}, position};
         return false;
     }
 
@@ -89,13 +89,16 @@ private:
     std::size_t pos_ = 0;
     ParsedExpression out_;
     std::vector<Frame> frames_;
-    NotationError error_;
+    base::Fault error_;
 };
 
-std::variant<ParsedExpression, NotationError> Parser::Run()
+base::Outcome<ParsedExpression> Parser::Run()
 {
     if (text_.size() > MaxExpressionBytes)
-        return NotationError{"Espressione troppo lunga: al massimo 100000 byte", MaxExpressionBytes};
+        return base::Fault{"Espressione troppo lunga: al massimo " + std::to_string(MaxExpressionBytes) +
+                               " byte",
+                           {},
+                           MaxExpressionBytes};
     out_.Text = std::string(text_);
     frames_.push_back({});  // the whole text
     bool awaitingTerm = false;
@@ -108,21 +111,21 @@ std::variant<ParsedExpression, NotationError> Parser::Run()
         Frame& frame = frames_.back();
         if (c == '*' || AtMiddleDot()) {
             if (frame.Terms == 0 || awaitingTerm)
-                return NotationError{"Manca un termine prima del segno di prodotto", pos_};
+                return base::Fault{"Manca un termine prima del segno di prodotto", {}, pos_};
             awaitingTerm = true;
             operatorAt = pos_;
             pos_ += c == '*' ? 1 : 2;
             continue;
         }
         if (awaitingTerm && (c == ']' || c == ','))
-            return NotationError{"Manca un termine dopo il segno di prodotto", operatorAt};
+            return base::Fault{"Manca un termine dopo il segno di prodotto", {}, operatorAt};
         if (c == ']') {
             if (frames_.size() == 1)
-                return NotationError{"Parentesi quadra chiusa senza essere aperta", pos_};
+                return base::Fault{"Parentesi quadra chiusa senza essere aperta", {}, pos_};
             if (frame.Terms == 0) {
                 if (frame.Comma)
-                    return NotationError{"Manca il secondo termine del commutatore", pos_};
-                return NotationError{"Parentesi quadre vuote", frame.Open};
+                    return base::Fault{"Manca il secondo termine del commutatore", {}, pos_};
+                return base::Fault{"Parentesi quadre vuote", {}, frame.Open};
             }
             if (frame.Comma)
                 Push({.Kind = NotationStep::Kind::Commutator, .Position = frame.Open});
@@ -134,21 +137,21 @@ std::variant<ParsedExpression, NotationError> Parser::Run()
         }
         if (c == ',') {
             if (frames_.size() == 1)
-                return NotationError{"Virgola fuori posto: separa i due termini di un commutatore [x, y]",
-                                     pos_};
+                return base::Fault{
+                    "Virgola fuori posto: separa i due termini di un commutatore [x, y]", {}, pos_};
             if (frame.Comma)
-                return NotationError{"Un commutatore [x, y] ha due soli termini", pos_};
+                return base::Fault{"Un commutatore [x, y] ha due soli termini", {}, pos_};
             if (frame.Terms == 0)
-                return NotationError{"Manca il primo termine del commutatore", pos_};
+                return base::Fault{"Manca il primo termine del commutatore", {}, pos_};
             frame.Comma = true;
             frame.Terms = 0;
             ++pos_;
             continue;
         }
         if (c == ')')
-            return NotationError{"Parentesi tonda chiusa senza essere aperta", pos_};
+            return base::Fault{"Parentesi tonda chiusa senza essere aperta", {}, pos_};
         if (c == '^')
-            return NotationError{"Manca la base della potenza", pos_};
+            return base::Fault{"Manca la base della potenza", {}, pos_};
         awaitingTerm = false;
         if (c == '[' && !IsOneLine()) {
             frames_.push_back({Here(), 0, false});
@@ -163,16 +166,16 @@ std::variant<ParsedExpression, NotationError> Parser::Run()
         else if (IsAsciiLetter(c))
             read = ReadName();
         else
-            return NotationError{"Atteso un nome, un ciclo o una parentesi quadra" + NotThis(c), pos_};
+            return base::Fault{"Atteso un nome, un ciclo o una parentesi quadra" + NotThis(c), {}, pos_};
         if (!read || !FinishFactor())
             return error_;
     }
     if (awaitingTerm)
-        return NotationError{"Manca un termine dopo il segno di prodotto", operatorAt};
+        return base::Fault{"Manca un termine dopo il segno di prodotto", {}, operatorAt};
     if (frames_.size() > 1)
-        return NotationError{"Manca la parentesi quadra di chiusura", frames_.back().Open};
+        return base::Fault{"Manca la parentesi quadra di chiusura", {}, frames_.back().Open};
     if (frames_.back().Terms == 0)
-        return NotationError{"Espressione vuota", 0};
+        return base::Fault{"Espressione vuota", {}, 0};
     return std::move(out_);
 }
 
@@ -261,7 +264,8 @@ bool Parser::ReadCycle()
             ++pos_;
         const std::string_view element = text_.substr(start, pos_ - start);
         if (element.size() > MaxElementBytes)
-            return Fail("Elemento troppo lungo: al massimo 30 byte", start);
+            return Fail("Elemento troppo lungo: al massimo " + std::to_string(MaxElementBytes) + " byte",
+                        start);
         // Short cycles, the usual ones, are searched in place; a longer one
         // moves to a hash set once.
         const std::span<const TextSpan> before(out_.Elements.data() + first, out_.Elements.size() - first);
@@ -280,7 +284,8 @@ bool Parser::ReadCycle()
             return Fail("L'elemento " + std::string(element) + " compare due volte nello stesso ciclo",
                         start);
         if (before.size() + 1 > MaxBenchPoints)
-            return Fail("Ciclo troppo lungo: al massimo 256 elementi", start);
+            return Fail("Ciclo troppo lungo: al massimo " + std::to_string(MaxBenchPoints) + " elementi",
+                        start);
         out_.Elements.push_back(
             {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(element.size())});
         commaAllowed = true;
@@ -341,7 +346,9 @@ bool Parser::ReadOneLine()
     ++pos_;
     const std::size_t n = starts.size();
     if (n > MaxBenchPoints)
-        return Fail("Notazione su una riga troppo lunga: al massimo 256 numeri", starts[MaxBenchPoints]);
+        return Fail("Notazione su una riga troppo lunga: al massimo " + std::to_string(MaxBenchPoints) +
+                        " numeri",
+                    starts[MaxBenchPoints]);
     std::vector<bool> taken(n + 1, false);
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t value = out_.Images[first + i];
@@ -370,7 +377,7 @@ bool Parser::ReadName()
         ++pos_;
     const std::uint32_t length = Here() - start;
     if (length > MaxElementBytes)
-        return Fail("Nome troppo lungo: al massimo 30 byte", start);
+        return Fail("Nome troppo lungo: al massimo " + std::to_string(MaxElementBytes) + " byte", start);
     if (text_.substr(start, length) == "id")
         Push({.Kind = NotationStep::Kind::Identity, .Position = start});
     else
@@ -380,25 +387,26 @@ bool Parser::ReadName()
 
 }  // namespace
 
-std::variant<ParsedExpression, NotationError> ParseNotation(std::string_view text)
+base::Outcome<ParsedExpression> ParseNotation(std::string_view text)
 {
     return Parser(text).Run();
 }
 
-std::optional<NotationError> CheckRowName(std::string_view name)
+base::Outcome<void> CheckRowName(std::string_view name)
 {
     if (name.empty())
-        return NotationError{"Nome vuoto", 0};
+        return base::Fault{"Nome vuoto", {}, 0};
     if (!IsAsciiLetter(name[0]))
-        return NotationError{"Un nome comincia con una lettera dell'alfabeto inglese", 0};
+        return base::Fault{"Un nome comincia con una lettera dell'alfabeto inglese", {}, 0};
     for (std::size_t i = 1; i < name.size(); ++i)
         if (!IsNameChar(name[i]))
-            return NotationError{"Un nome ha solo lettere dell'alfabeto inglese, cifre e _", i};
+            return base::Fault{"Un nome ha solo lettere dell'alfabeto inglese, cifre e _", {}, i};
     if (name.size() > MaxElementBytes)
-        return NotationError{"Nome troppo lungo: al massimo 30 byte", 0};
+        return base::Fault{
+            "Nome troppo lungo: al massimo " + std::to_string(MaxElementBytes) + " byte", {}, 0};
     if (name == "id")
-        return NotationError{"Il nome id è l'identità: scegline un altro", 0};
-    return std::nullopt;
+        return base::Fault{"Il nome id è l'identità: scegline un altro", {}, 0};
+    return {};
 }
 
 }  // namespace workbench

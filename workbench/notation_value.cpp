@@ -125,10 +125,8 @@ Permutation ProductIn(Permutation::Reading reading, const Permutation& a, const 
     return reading == Permutation::Reading::RightToLeft ? Compose(a, b) : Compose(b, a);
 }
 
-std::variant<Permutation, NotationError> EvaluateNotation(const ParsedExpression& expression,
-                                                          const SharedPoints& points,
-                                                          Permutation::Reading reading,
-                                                          const NameLookup& lookup)
+base::Outcome<Permutation> EvaluateNotation(const ParsedExpression& expression, const SharedPoints& points,
+                                            Permutation::Reading reading, const NameLookup& lookup)
 {
     const Evaluation evaluation(expression, points);
     std::vector<Images> stack;
@@ -156,10 +154,10 @@ std::variant<Permutation, NotationError> EvaluateNotation(const ParsedExpression
             stack.push_back(evaluation.Identity());
             break;
         case NotationStep::Kind::Name: {
-            auto value = lookup(expression.Span(step.First, step.Count));
-            if (auto* message = std::get_if<std::string>(&value))
-                return NotationError{std::move(*message), step.Position};
-            stack.push_back(std::get<const Permutation*>(value)->Images());
+            base::Outcome<const Permutation*> value = lookup(expression.Span(step.First, step.Count));
+            if (!value)
+                return base::Fault{std::move(value).Error().Message, {}, step.Position};
+            stack.push_back((*value)->Images());
             break;
         }
         case NotationStep::Kind::Power:

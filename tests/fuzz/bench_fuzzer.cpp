@@ -12,8 +12,6 @@
 // libFuzzer drives it in the clang build; replay_main.cpp feeds it the
 // committed seeds in the other builds.
 
-#include <gmpxx.h>
-
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -39,11 +37,10 @@ void Require(bool condition, const char* what)
     }
 }
 
-template <typename TResult> void CheckAnswered(const TResult& result, const std::string& field)
+template <typename Result> void CheckAnswered(const Result& result, const std::string& field)
 {
-    Require(result.Value.has_value() != result.Error.has_value(), "each entry answered or refused");
-    if (result.Error)
-        Require(result.Error->Position <= field.size() && !result.Error->Message.empty(),
+    if (!result)
+        Require(result.Error().Position <= field.size() && !result.Error().Message.empty(),
                 "a refusal says why, inside its field");
 }
 
@@ -56,10 +53,10 @@ void CheckGroup(const Bench& bench, const BenchResults& results)
     if (bench.Rows.empty() || results.Points->Size() > MaxGroupPoints)
         return;
     const BenchGroup group = EvaluateBenchGroup(bench, results, GeneratorNames(bench));
-    mpz_class product = 1;
+    base::Integer product = 1;
     for (const std::uint64_t length : group.OrbitLengths)
-        product *= static_cast<unsigned long>(length);
-    Require(product.get_str() == group.Order && group.Base.size() == group.OrbitLengths.size(),
+        product *= length;
+    Require(base::DecimalText(product) == group.Order && group.Base.size() == group.OrbitLengths.size(),
             "the order is the product of the chain");
     Require(group.Membership.size() == bench.Expressions.size(), "one membership per expression");
     if (!group.Elements.empty()) {
@@ -68,8 +65,7 @@ void CheckGroup(const Bench& bench, const BenchResults& results)
         Require(group.Table && group.Table->size() == group.Elements.size(),
                 "a Cayley table for every element");
     } else {
-        Require(mpz_class(group.Order) > static_cast<unsigned long>(MaxListedGroupOrder),
-                "only a large group goes unlisted");
+        Require(base::Integer(group.Order) > MaxListedGroupOrder, "only a large group goes unlisted");
     }
 }
 
@@ -82,28 +78,32 @@ void Check(const Bench& bench)
     };
     for (std::size_t i = 0; i < bench.Rows.size(); ++i) {
         const RowResult& row = results.Rows[i];
-        CheckAnswered(row, row.Error && row.Error->Field == BenchField::Name ? bench.Rows[i].Name
-                                                                             : bench.Rows[i].Definition);
-        if (row.Value)
-            onPoints(*row.Value);
+        CheckAnswered(row, !row && row.Error().Field == field::Name ? bench.Rows[i].Name
+                                                                    : bench.Rows[i].Definition);
+        if (row)
+            onPoints(*row);
     }
     for (std::size_t i = 0; i < bench.Expressions.size(); ++i) {
         CheckAnswered(results.Expressions[i], bench.Expressions[i]);
-        if (results.Expressions[i].Value)
-            onPoints(*results.Expressions[i].Value);
+        if (results.Expressions[i])
+            onPoints(*results.Expressions[i]);
     }
-    for (const ConjugacyResult& pair : results.Conjugacy) {
-        if (pair.Error || !pair.Conjugate)
+    for (std::size_t i = 0; i < bench.Conjugacy.size(); ++i) {
+        const ConjugacyResult& pair = results.Conjugacy[i];
+        const ConjugacyPair& fields = bench.Conjugacy[i];
+        CheckAnswered(pair, !pair && pair.Error().Field == field::X ? fields.X : fields.Y);
+        if (!pair || !pair->Conjugate)
             continue;
-        const Permutation& sigma = pair.Conjugator->Value;
-        Require(ProductIn(bench.Reading, ProductIn(bench.Reading, sigma, pair.X->Value), sigma.Inverse()) ==
-                    pair.Y->Value,
+        const Permutation& sigma = pair->Conjugator->Value;
+        Require(ProductIn(bench.Reading, ProductIn(bench.Reading, sigma, pair->X.Value), sigma.Inverse()) ==
+                    pair->Y.Value,
                 "the conjugator conjugates");
     }
     for (std::size_t i = 0; i < bench.Equations.size(); ++i) {
-        const EquationResult& result = results.Equations[i];
-        if (result.Error)
+        const EquationResult& solved = results.Equations[i];
+        if (!solved)
             continue;
+        const EquationAnswer& result = *solved;
         Require(result.Solution.has_value() != !result.Reason.empty(), "a solution or a reason");
         if (result.Solution && bench.Equations[i].Kind == BenchEquation::Kind::Root) {
             // q's value: the same bench with q as its only expression
@@ -111,8 +111,8 @@ void Check(const Bench& bench)
             Bench alone = bench;
             alone.Expressions = {bench.Equations[i].Q};
             const BenchResults again = EvaluateBench(alone);
-            Require(again.Expressions[0].Value.has_value(), "q evaluates again");
-            Require(result.Solution->Value.Power(bench.Equations[i].K) == again.Expressions[0].Value->Value,
+            Require(again.Expressions[0].Ok(), "q evaluates again");
+            Require(result.Solution->Value.Power(bench.Equations[i].K) == again.Expressions[0]->Value,
                     "the root's power is q");
         }
     }
@@ -180,22 +180,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
 
     const auto parsed = ParseNotation(input);
-    if (const auto* error = std::get_if<NotationError>(&parsed))
-        Require(error->Position <= input.size() && !error->Message.empty(), "a parse error says why, inside");
+    if (!parsed)
+        Require(parsed.Error().Position <= input.size() && !parsed.Error().Message.empty(),
+                "a parse error says why, inside");
 
     const auto file = ReadBenchFile(input);
-    if (const auto* bench = std::get_if<Bench>(&file)) {
+    if (file) {
+        const Bench* bench = &*file;
         Check(*bench);
         const auto again = ReadBenchFile(BenchFileText(*bench));
-        Require(std::holds_alternative<Bench>(again), "a written bench file reads");
+        Require(again.Ok(), "a written bench file reads");
         // Text that was not UTF-8 is written as U+FFFD: compare the shape.
-        const Bench& read = std::get<Bench>(again);
+        const Bench& read = *again;
         Require(read.Rows.size() == bench->Rows.size() && read.Equations.size() == bench->Equations.size() &&
                     read.Reading == bench->Reading && read.Degree == bench->Degree,
                 "a written bench file reads as the same bench");
     } else {
-        const BenchFileError& error = std::get<BenchFileError>(file);
-        Require(error.Line >= 1 && !error.Problem.empty(), "a file error names a line and a problem");
+        const base::Fault& error = file.Error();
+        Require(error.Line >= 1 && !error.Message.empty(), "a file error names a line and a problem");
     }
 
     Check(LinesBench(input));

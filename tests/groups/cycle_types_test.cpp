@@ -38,7 +38,7 @@ TEST(CycleTypesTest, S6)
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(table.Rows[i].Type, rows[i].type);
-        EXPECT_EQ(table.Rows[i].Count.get_str(), rows[i].count);
+        EXPECT_EQ(base::DecimalText(table.Rows[i].Count), rows[i].count);
         EXPECT_EQ(table.Rows[i].Order, rows[i].order);
         EXPECT_EQ(table.Rows[i].Even, rows[i].even);
     }
@@ -46,7 +46,7 @@ TEST(CycleTypesTest, S6)
                                                            {4, "180"}, {5, "144"}, {6, "240"}};
     std::map<std::uint64_t, std::string> got;
     for (const auto& [order, count] : table.PerOrder)
-        got[order] = count.get_str();
+        got[order] = base::DecimalText(count);
     EXPECT_EQ(got, perOrder);
     EXPECT_EQ(table.Total, 720);
 
@@ -63,14 +63,13 @@ TEST(CycleTypesTest, EveryTableSumsToTheGroupsOrder)
     const std::uint32_t partitions[] = {1, 2, 3, 5, 7, 11, 15, 22, 30, 42};
     for (std::uint32_t n = MinCycleTypeDegree; n <= MaxCycleTypeDegree; ++n) {
         SCOPED_TRACE(n);
-        mpz_class factorial;
-        mpz_fac_ui(factorial.get_mpz_t(), n);
+        const base::Integer factorial = base::Factorial(n);
         const CycleTypeTable table = CycleTypesOfSymmetric(n);
         const CycleTypeTable even = CycleTypesOfSymmetric(n, true);
         if (n <= std::size(partitions)) {
             EXPECT_EQ(table.Rows.size(), partitions[n - 1]);
         }
-        mpz_class sum = 0, perOrder = 0, evenSum = 0;
+        base::Integer sum = 0, perOrder = 0, evenSum = 0;
         for (const CycleTypeRow& row : table.Rows)
             sum += row.Count;
         for (const auto& [order, count] : table.PerOrder)
@@ -80,7 +79,7 @@ TEST(CycleTypesTest, EveryTableSumsToTheGroupsOrder)
         EXPECT_EQ(sum, factorial);
         EXPECT_EQ(perOrder, factorial);
         EXPECT_EQ(table.Total, factorial);
-        EXPECT_EQ(evenSum, n == 1 ? mpz_class(1) : mpz_class(factorial / 2));
+        EXPECT_EQ(evenSum, n == 1 ? base::Integer(1) : base::Integer(factorial / 2));
         EXPECT_EQ(even.Total, evenSum);
     }
     EXPECT_EQ(CycleTypesOfSymmetric(30).Rows.size(), 5604u);

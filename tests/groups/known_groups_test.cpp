@@ -61,9 +61,8 @@ std::vector<std::uint64_t> Descending(std::uint64_t from, std::uint64_t to, std:
 // n! times 2^power (a negative power divides), in decimal.
 std::string FactorialTimesPower(unsigned long n, long power)
 {
-    mpz_class value;
-    mpz_fac_ui(value.get_mpz_t(), n);
-    return mpz_class(power >= 0 ? mpz_class(value << power) : mpz_class(value >> -power)).get_str();
+    const base::Integer value = base::Factorial(n);
+    return base::DecimalText(power >= 0 ? base::Integer(value << power) : base::Integer(value >> -power));
 }
 
 // (first first+2 ... last)
@@ -257,15 +256,15 @@ TEST(KnownGroupsTest, OrderOrbitsNameAndMembers)
         SCOPED_TRACE(known.Name);
         const std::vector<Permutation> generators = Of(known.Generators);
         const PermutationGroup group(generators, std::make_shared<const PointSet>(known.Points));
-        EXPECT_EQ(group.Order().get_str(), known.Order);
+        EXPECT_EQ(base::DecimalText(group.Order()), known.Order);
         EXPECT_EQ(group.Orbits(), known.ExpectedOrbits);
         EXPECT_EQ(group.IsTransitive(), known.ExpectedOrbits.size() == 1);
         EXPECT_EQ(Recognise(group), known.Kind);
         const std::vector<std::uint64_t> lengths = group.OrbitLengths();
         EXPECT_EQ(group.Base().size(), lengths.size());
-        mpz_class product = 1;
+        base::Integer product = 1;
         for (const std::uint64_t length : lengths)
-            product *= static_cast<unsigned long>(length);
+            product *= length;
         EXPECT_EQ(product, group.Order());
         if (!known.Chain.empty()) {
             EXPECT_EQ(lengths, known.Chain);

@@ -137,12 +137,12 @@ TEST(GroupPropertyTest, RandomGenerators)
         }
 
         // The order is the product of the chain, and the size of the closure.
-        mpz_class product = 1;
+        base::Integer product = 1;
         for (const std::uint64_t length : group.OrbitLengths())
-            product *= static_cast<unsigned long>(length);
+            product *= length;
         EXPECT_EQ(product, group.Order());
         const auto closure = Closure(generators, points);
-        EXPECT_EQ(group.Order(), static_cast<unsigned long>(closure.size()));
+        EXPECT_EQ(group.Order(), base::Integer(closure.size()));
         for (const auto& images : closure)
             EXPECT_TRUE(group.Contains(*Permutation::FromImages(points, images)));
 
@@ -168,8 +168,7 @@ TEST(GroupPropertyTest, RandomGenerators)
         // Named the symmetric group exactly when its order is that of the
         // symmetric group on the moved points, which closure confirms.
         const std::size_t moved = group.MovedPoints().size();
-        mpz_class factorial;
-        mpz_fac_ui(factorial.get_mpz_t(), moved);
+        const base::Integer factorial = base::Factorial(moved);
         if (Recognise(group) == GroupKind::Symmetric) {
             EXPECT_EQ(group.Order(), factorial);
         }

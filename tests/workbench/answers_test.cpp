@@ -75,8 +75,9 @@ TEST(ConjugacyTest, ConjugatorAlignmentClassAndCentraliser)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x + " ~ " + c.y);
-        const ConjugacyResult result = PairOf(c.x, c.y, c.degree, c.reading);
-        ASSERT_FALSE(result.Error);
+        const ConjugacyResult pair = PairOf(c.x, c.y, c.degree, c.reading);
+        ASSERT_TRUE(pair.Ok());
+        const ConjugacyAnswer& result = *pair;
         EXPECT_TRUE(result.Conjugate);
         if (!c.conjugator.empty()) {
             EXPECT_EQ(result.Conjugator->CanonicalText, c.conjugator);
@@ -92,19 +93,19 @@ TEST(ConjugacyTest, OtherCycleTypesAreNotConjugate)
 {
     // (1 2 5 4) fixes 3 on the bench's points {1..5}: type [4, 1] against
     // [3, 2].
-    const ConjugacyResult result = PairOf("(1 2 5 4)", "(1 2 3)(4 5)");
-    ASSERT_FALSE(result.Error);
+    const ConjugacyResult pair = PairOf("(1 2 5 4)", "(1 2 3)(4 5)");
+    ASSERT_TRUE(pair.Ok());
+    const ConjugacyAnswer& result = *pair;
     EXPECT_FALSE(result.Conjugate);
     EXPECT_FALSE(result.Conjugator);
     EXPECT_EQ(result.ClassSize, "30");
     EXPECT_EQ(result.CentraliserOrder, "4");
     // A transposition and a 3-cycle on points the bench shares.
-    EXPECT_FALSE(PairOf("(1 2)", "(a b c)").Conjugate);
+    EXPECT_FALSE(PairOf("(1 2)", "(a b c)")->Conjugate);
     // Errors are the field's own.
     const ConjugacyResult wrong = PairOf("(1 2)", "(1 2");
-    ASSERT_TRUE(wrong.Error);
-    EXPECT_EQ(wrong.Error->Field, BenchField::Y);
-    EXPECT_FALSE(wrong.X);
+    ASSERT_FALSE(wrong.Ok());
+    EXPECT_EQ(wrong.Error().Field, field::Y);
 }
 
 TEST(EquationTest, ProductEquations)
@@ -124,17 +125,17 @@ TEST(EquationTest, ProductEquations)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.p + " x " + c.r + " = " + c.q);
         const EquationResult result = Solve(Product(c.p, c.r, c.q), 0, c.reading);
-        ASSERT_TRUE(result.Solution);
-        EXPECT_EQ(result.Solution->CanonicalText, c.x);
-        EXPECT_EQ(result.Reason, "");
+        ASSERT_TRUE(result.Ok() && result->Solution);
+        EXPECT_EQ(result->Solution->CanonicalText, c.x);
+        EXPECT_EQ(result->Reason, "");
     }
     const EquationResult wrong = Solve(Product("(1 2)", "(1 [", "(1 2)"));
-    ASSERT_TRUE(wrong.Error);
-    EXPECT_EQ(wrong.Error->Field, BenchField::R);
-    EXPECT_EQ(wrong.Error->Position, 3u);
+    ASSERT_FALSE(wrong.Ok());
+    EXPECT_EQ(wrong.Error().Field, field::R);
+    EXPECT_EQ(wrong.Error().Position, 3u);
     const EquationResult emptyQ = Solve(Product("(1 2)", "", ""));
-    ASSERT_TRUE(emptyQ.Error);
-    EXPECT_EQ(emptyQ.Error->Field, BenchField::Q);
+    ASSERT_FALSE(emptyQ.Ok());
+    EXPECT_EQ(emptyQ.Error().Field, field::Q);
 }
 
 TEST(EquationTest, RootsThatExistAndRootsThatDoNot)
@@ -169,8 +170,9 @@ TEST(EquationTest, RootsThatExistAndRootsThatDoNot)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("x^" + std::to_string(c.k) + " = " + c.q);
-        const EquationResult result = Solve(Root(c.k, c.q), c.degree);
-        ASSERT_FALSE(result.Error);
+        const EquationResult solved = Solve(Root(c.k, c.q), c.degree);
+        ASSERT_TRUE(solved.Ok());
+        const EquationAnswer& result = *solved;
         if (c.root.empty()) {
             EXPECT_FALSE(result.Solution);
             EXPECT_THAT(result.Reason, HasSubstr(c.reason));

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "presentation/fault_text.h"
 #include "workbench/bench_file.h"
 
 using namespace algebra;
@@ -24,8 +25,8 @@ TEST(BenchFileTest, ReadsEveryKey)
   "grado": 7,
   "generatori": ["a", "b"]
 })json");
-    ASSERT_TRUE(std::holds_alternative<Bench>(read)) << std::get<BenchFileError>(read).Text();
-    const Bench& bench = std::get<Bench>(read);
+    ASSERT_TRUE(read.Ok()) << presentation::FileFaultText(read.Error());
+    const Bench& bench = *read;
     EXPECT_EQ(bench.Reading, Permutation::Reading::LeftToRight);
     EXPECT_EQ(bench.Rows, (std::vector<BenchRow>{{"a", "(1 2 5 4)"}, {"b", "(1 2 3)(4 5)"}}));
     EXPECT_EQ(bench.Expressions, (std::vector<std::string>{"a^-1 b a", "b^40"}));
@@ -40,8 +41,8 @@ TEST(BenchFileTest, ReadsEveryKey)
     EXPECT_EQ(bench.Generators, (std::vector<std::string>{"a", "b"}));
 
     const auto least = ReadBenchFile(R"({"versione": 1, "permutazioni": []})");
-    ASSERT_TRUE(std::holds_alternative<Bench>(least));
-    EXPECT_EQ(std::get<Bench>(least), Bench{});
+    ASSERT_TRUE(least.Ok());
+    EXPECT_EQ(*least, Bench{});
 }
 
 TEST(BenchFileTest, SaysWhichLineAndFieldAreWrong)
@@ -109,8 +110,8 @@ TEST(BenchFileTest, SaysWhichLineAndFieldAreWrong)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 80));
         const auto read = ReadBenchFile(c.text);
-        ASSERT_TRUE(std::holds_alternative<BenchFileError>(read));
-        EXPECT_EQ(std::get<BenchFileError>(read).Text(), c.error);
+        ASSERT_FALSE(read.Ok());
+        EXPECT_EQ(presentation::FileFaultText(read.Error()), c.error);
     }
 }
 
@@ -129,8 +130,8 @@ TEST(BenchFileTest, WritesWhatItReadsBack)
     const std::string text = BenchFileText(bench);
     EXPECT_EQ(text.back(), '\n');
     const auto read = ReadBenchFile(text);
-    ASSERT_TRUE(std::holds_alternative<Bench>(read)) << std::get<BenchFileError>(read).Text();
-    EXPECT_EQ(std::get<Bench>(read), bench);
+    ASSERT_TRUE(read.Ok()) << presentation::FileFaultText(read.Error());
+    EXPECT_EQ(*read, bench);
     EXPECT_EQ(BenchFileText(Bench{}), R"({
   "versione": 1,
   "convenzione": "destra-sinistra",

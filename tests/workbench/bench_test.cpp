@@ -28,13 +28,11 @@ std::vector<std::string> RowTexts(const BenchResults& results)
 {
     std::vector<std::string> texts;
     for (const RowResult& row : results.Rows) {
-        EXPECT_NE(row.Value.has_value(), row.Error.has_value());
-        if (row.Value)
-            texts.push_back(row.Value->CanonicalText);
+        if (row)
+            texts.push_back(row->CanonicalText);
         else
-            texts.push_back(std::string("errore ") +
-                            (row.Error->Field == BenchField::Name ? "nome " : "def ") +
-                            std::to_string(row.Error->Position) + ": " + row.Error->Message);
+            texts.push_back(std::string("errore ") + (row.Error().Field == field::Name ? "nome " : "def ") +
+                            std::to_string(row.Error().Position) + ": " + row.Error().Message);
     }
     return texts;
 }
@@ -93,9 +91,9 @@ TEST(BenchTest, AtMost64Rows)
     for (int row = 0; row < 65; ++row)
         rows.push_back({"r" + std::to_string(row), "(1 2)"});
     const BenchResults results = EvaluateBench(RowsBench(rows));
-    EXPECT_TRUE(results.Rows[63].Value);
-    ASSERT_TRUE(results.Rows[64].Error);
-    EXPECT_EQ(results.Rows[64].Error->Message, "Il banco ha al massimo 64 permutazioni");
+    EXPECT_TRUE(results.Rows[63].Ok());
+    ASSERT_FALSE(results.Rows[64].Ok());
+    EXPECT_EQ(results.Rows[64].Error().Message, "Il banco ha al massimo 64 permutazioni");
 }
 
 TEST(BenchTest, ValuesAreOnEveryPointOfTheBench)
@@ -107,18 +105,18 @@ TEST(BenchTest, ValuesAreOnEveryPointOfTheBench)
     const BenchResults results = EvaluateBench(bench);
     EXPECT_EQ(results.Points->Names(),
               (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "10", "b", "c"}));
-    const BenchValue& a = *results.Expressions[0].Value;
+    const BenchValue& a = *results.Expressions[0];
     EXPECT_EQ(a.CanonicalText, "(1 2 3)");
     EXPECT_EQ(a.CycleTypeText, "[3, 1, 1, 1, 1, 1, 1]");
     EXPECT_EQ(a.Order, 3u);
     EXPECT_EQ(a.Parity, "Pari");
     EXPECT_EQ(a.Value.Points(), results.Points);
-    const BenchValue& two = *results.Expressions[1].Value;
+    const BenchValue& two = *results.Expressions[1];
     EXPECT_EQ(two.CanonicalText, "(2 10)(b c)");
     EXPECT_EQ(two.CycleTypeText, "[2, 2, 1, 1, 1, 1, 1]");
     EXPECT_EQ(two.Order, 2u);
     EXPECT_EQ(two.Parity, "Pari");
-    const BenchValue& odd = *results.Expressions[2].Value;
+    const BenchValue& odd = *results.Expressions[2];
     EXPECT_EQ(odd.CanonicalText, "(1 3)");
     EXPECT_EQ(odd.Parity, "Dispari");
 }
@@ -135,14 +133,29 @@ TEST(BenchTest, AnEntryPastThe256thPointIsRefusedAlone)
     more += ")";
     Bench bench;
     bench.Expressions = {cycle, more, "(1 2)"};
+    // The point past the limit stands in the pair's y and in the
+    // equation's q: each is refused there, not at its first field.
+    bench.Conjugacy = {{"(1 2)", "x " + more}};
+    bench.Equations = {{.Kind = BenchEquation::Kind::Product, .P = "(1 2)", .R = "", .Q = more}};
     bench.Degree = 50;
     const BenchResults results = EvaluateBench(bench);
-    EXPECT_TRUE(results.Expressions[0].Value);
-    ASSERT_TRUE(results.Expressions[1].Error);
-    EXPECT_EQ(results.Expressions[1].Error->Message, "Troppi elementi nel banco: al massimo 256");
-    EXPECT_EQ(results.Expressions[1].Error->Position, more.find("257"));
-    EXPECT_EQ(results.Expressions[1].Error->Field, BenchField::Expression);
-    EXPECT_EQ(results.Expressions[2].Value->CycleTypeText.substr(0, 7), "[2, 1, ");
+    EXPECT_TRUE(results.Expressions[0].Ok());
+    const struct {
+        const base::Fault& fault;
+        std::string_view field;
+        std::size_t position;
+    } refused[] = {
+        {results.Expressions[1].Error(), field::Expression, more.find("257")},
+        {results.Conjugacy[0].Error(), field::Y, 2 + more.find("257")},
+        {results.Equations[0].Error(), field::Q, more.find("257")},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.field);
+        EXPECT_EQ(r.fault.Message, "Troppi elementi nel banco: al massimo 256");
+        EXPECT_EQ(r.fault.Field, r.field);
+        EXPECT_EQ(r.fault.Position, r.position);
+    }
+    EXPECT_EQ(results.Expressions[2]->CycleTypeText.substr(0, 7), "[2, 1, ");
     EXPECT_EQ(results.Points->Size(), 200u);
 }
 
@@ -157,7 +170,7 @@ TEST(BenchTest, ExpressionsOverManyRowsStayCheap)
     bench.Expressions = {"r63"};
     const BenchResults results = EvaluateBench(bench);
     // 2^63 = 1 mod 7... 2^3 = 1 mod 7, so 2^63 = (2^3)^21 = 1.
-    EXPECT_EQ(results.Expressions[0].Value->CanonicalText, "(1 2 3 4 5 6 7)");
+    EXPECT_EQ(results.Expressions[0]->CanonicalText, "(1 2 3 4 5 6 7)");
 }
 
 }  // namespace

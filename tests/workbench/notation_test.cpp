@@ -24,7 +24,7 @@ std::string ValueOf(const std::string& text, Permutation::Reading reading = Perm
     bench.Reading = reading;
     bench.Expressions = {text};
     const ExpressionResult result = EvaluateBench(bench).Expressions.at(0);
-    return result.Value ? result.Value->CanonicalText : "errore: " + result.Error->Message;
+    return result ? result->CanonicalText : "errore: " + result.Error().Message;
 }
 
 TEST(NotationTest, ReadsEachConstruct)
@@ -129,24 +129,23 @@ TEST(NotationTest, RefusesEachFaultWhereItLies)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
         const auto parsed = ParseNotation(c.text);
-        ASSERT_TRUE(std::holds_alternative<NotationError>(parsed));
-        const NotationError& error = std::get<NotationError>(parsed);
-        EXPECT_THAT(error.Message, HasSubstr(c.message));
-        EXPECT_EQ(error.Position, c.position);
+        ASSERT_FALSE(parsed.Ok());
+        EXPECT_THAT(parsed.Error().Message, HasSubstr(c.message));
+        EXPECT_EQ(parsed.Error().Position, c.position);
     }
 }
 
 TEST(NotationTest, TakesWhatTheLimitsAllow)
 {
     // 30 bytes, 256 elements in one cycle, 100,000 bytes of text.
-    EXPECT_TRUE(std::holds_alternative<ParsedExpression>(ParseNotation("(" + std::string(30, 'x') + " y)")));
+    EXPECT_TRUE(ParseNotation("(" + std::string(30, 'x') + " y)").Ok());
     std::string cycle = "(";
     for (int point = 1; point <= 256; ++point)
         cycle += std::to_string(point) + " ";
-    EXPECT_TRUE(std::holds_alternative<ParsedExpression>(ParseNotation(cycle + ")")));
-    EXPECT_THAT(std::get<NotationError>(ParseNotation(cycle + "257)")).Message, HasSubstr("al massimo 256"));
+    EXPECT_TRUE(ParseNotation(cycle + ")").Ok());
+    EXPECT_THAT(ParseNotation(cycle + "257)").Error().Message, HasSubstr("al massimo 256"));
     std::string longest(MaxExpressionBytes - 3, ' ');
-    EXPECT_TRUE(std::holds_alternative<ParsedExpression>(ParseNotation(longest + "id")));
+    EXPECT_TRUE(ParseNotation(longest + "id").Ok());
 }
 
 TEST(NotationTest, BracketsNestAsDeepAsTheTextAllows)
@@ -158,8 +157,8 @@ TEST(NotationTest, BracketsNestAsDeepAsTheTextAllows)
     while (unclosed.size() + 7 < MaxExpressionBytes)
         unclosed += "[(1 2) ";
     const auto parsed = ParseNotation(unclosed);
-    ASSERT_TRUE(std::holds_alternative<NotationError>(parsed));
-    EXPECT_EQ(std::get<NotationError>(parsed).Position, unclosed.size() - 7);
+    ASSERT_FALSE(parsed.Ok());
+    EXPECT_EQ(parsed.Error().Position, unclosed.size() - 7);
     const std::size_t levels = (MaxExpressionBytes - 2) / 10;
     std::string powers;
     for (std::size_t i = 0; i < levels; ++i)
@@ -172,8 +171,8 @@ TEST(NotationTest, BracketsNestAsDeepAsTheTextAllows)
 
 TEST(NotationTest, RowNames)
 {
-    EXPECT_EQ(CheckRowName("alpha_2"), std::nullopt);
-    EXPECT_EQ(CheckRowName("B"), std::nullopt);
+    EXPECT_TRUE(CheckRowName("alpha_2").Ok());
+    EXPECT_TRUE(CheckRowName("B").Ok());
     const struct {
         std::string name;
         std::string message;
@@ -189,10 +188,10 @@ TEST(NotationTest, RowNames)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto error = CheckRowName(c.name);
-        ASSERT_TRUE(error);
-        EXPECT_THAT(error->Message, HasSubstr(c.message));
-        EXPECT_EQ(error->Position, c.position);
+        const base::Outcome<void> check = CheckRowName(c.name);
+        ASSERT_FALSE(check.Ok());
+        EXPECT_THAT(check.Error().Message, HasSubstr(c.message));
+        EXPECT_EQ(check.Error().Position, c.position);
     }
 }
 

@@ -50,10 +50,11 @@ TEST(WorkbenchPropertyTest, EveryConjugatorConjugates)
         bench.Conjugacy = {{"x", "s x s^-1"}, {"x", RandomOneLine(random, n)}};
         const BenchResults results = EvaluateBench(bench);
         ASSERT_FALSE(results.AnyError());
-        EXPECT_TRUE(results.Conjugacy[0].Conjugate);
-        for (const ConjugacyResult& pair : results.Conjugacy) {
-            const Permutation& x = pair.X->Value;
-            const Permutation& y = pair.Y->Value;
+        EXPECT_TRUE(results.Conjugacy[0]->Conjugate);
+        for (const ConjugacyResult& result : results.Conjugacy) {
+            const ConjugacyAnswer& pair = *result;
+            const Permutation& x = pair.X.Value;
+            const Permutation& y = pair.Y.Value;
             std::vector<std::uint32_t> xType = x.CycleLengths(), yType = y.CycleLengths();
             std::sort(xType.begin(), xType.end());
             std::sort(yType.begin(), yType.end());
@@ -86,10 +87,10 @@ TEST(WorkbenchPropertyTest, EverySolutionSolvesItsEquation)
             {.Kind = BenchEquation::Kind::Product, .P = p, .R = r, .Q = RandomOneLine(random, n), .K = 1}};
         const BenchResults results = EvaluateBench(bench);
         ASSERT_FALSE(results.AnyError());
-        bench.Expressions = {(p.empty() ? "" : p) + results.Equations[0].Solution->CanonicalText + r,
+        bench.Expressions = {(p.empty() ? "" : p) + results.Equations[0]->Solution->CanonicalText + r,
                              bench.Equations[0].Q};
         const BenchResults check = EvaluateBench(bench);
-        EXPECT_EQ(check.Expressions[0].Value->Value, check.Expressions[1].Value->Value);
+        EXPECT_EQ(check.Expressions[0]->Value, check.Expressions[1]->Value);
     }
 }
 
@@ -120,11 +121,12 @@ TEST(WorkbenchPropertyTest, ARootExistsExactlyWhenSomePowerGivesQ)
             const std::string base = RandomOneLine(random, n);
             bench.Expressions = {round % 2 == 0 ? RandomOneLine(random, n)
                                                 : "[" + base + "]^" + std::to_string(k)};
-            const Permutation q = EvaluateBench(bench).Expressions[0].Value->Value;
+            const Permutation q = EvaluateBench(bench).Expressions[0]->Value;
             bench.Equations = {
                 {.Kind = BenchEquation::Kind::Root, .P = "", .R = "", .Q = CanonicalText(q), .K = k}};
-            const EquationResult result = EvaluateBench(bench).Equations[0];
-            ASSERT_FALSE(result.Error);
+            const EquationResult solved = EvaluateBench(bench).Equations[0];
+            ASSERT_TRUE(solved.Ok());
+            const EquationAnswer& result = *solved;
             const bool exists = std::any_of(all.begin(), all.end(), [&](const std::vector<int>& images) {
                 std::vector<Permutation::Index> indices(images.begin(), images.end());
                 return Permutation::FromImages(q.Points(), indices)->Power(k) == q;
