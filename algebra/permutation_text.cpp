@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/cycle_text.h"
+#include "analysis/result_display.h"
 
 using namespace analysis;
 
@@ -33,6 +34,11 @@ std::string CanonicalText(const Permutation& p)
         AppendCycleText(text, names);
     }
     return text.empty() ? "()" : text;
+}
+
+std::string_view ParityText(bool even)
+{
+    return analysis::ParityText(even);
 }
 
 }  // namespace algebra

@@ -3,10 +3,14 @@
 // The texts of a permutation's cycles: the one writer of each form.
 
 #include <string>
+#include <string_view>
 
 #include "algebra/permutation.h"
 
 namespace algebra {
+
+// "Pari" or "Dispari", as the main window writes the parity.
+std::string_view ParityText(bool even);
 
 // "(a b c) (d) ": every cycle, 1-cycles included, in the order of
 // p.Cycles(), each followed by one blank, as the main window writes its

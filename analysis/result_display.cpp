@@ -35,7 +35,7 @@ ResultSummary ShowResults(ResultView& view, const TCycleList& list)
     }
     view.SetDisjointText(
         DisjointCyclesText({elements, count}, {starts, static_cast<std::size_t>(list.Count)}));
-    view.SetParityText(summary.EvenParity ? "Pari" : "Dispari");
+    view.SetParityText(std::string(ParityText(summary.EvenParity)));
     view.SetOrderText(std::to_string(summary.Order));
     return summary;
 }

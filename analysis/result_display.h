@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "analysis/cycle_tables.h"
 #include "analysis/result_view.h"
@@ -19,6 +20,12 @@ struct ResultSummary {
 // view, in that order, and gives the parity and the order. Every cycle of
 // list holds at least one element.
 ResultSummary ShowResults(ResultView& view, const TCycleList& list);
+
+// The parity as the main window writes it: "Pari" or "Dispari".
+constexpr std::string_view ParityText(bool even)
+{
+    return even ? "Pari" : "Dispari";
+}
 
 // std::gcd and std::lcm, for a and b of at least 1. The lengths add up to
 // at most 30, so the largest order is 4620 and 32-bit arithmetic never

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "algebra/permutation_details.h"
+#include "algebra/permutation_text.h"
 
 using namespace groups;
 
@@ -17,11 +18,6 @@ namespace {
 
 // Keeps the keys in the order written, the order the manual lists them in.
 using Json = nlohmann::ordered_json;
-
-const char* ParityText(bool even)
-{
-    return even ? "Pari" : "Dispari";
-}
 
 // text with blanks in front up to width bytes (the texts aligned this way
 // are ASCII).
@@ -44,7 +40,7 @@ std::string CycleTypesJson(const CycleTypeTable& table)
         rows.push_back({{"tipo", row.Type},
                         {"numero", base::DecimalText(row.Count)},
                         {"ordine", row.Order},
-                        {"parita", ParityText(row.Even)}});
+                        {"parita", std::string(ParityText(row.Even))}});
     Json perOrder = Json::object();
     for (const auto& [order, count] : table.PerOrder)
         perOrder[std::to_string(order)] = base::DecimalText(count);
@@ -59,7 +55,7 @@ std::string CycleTypesText(const CycleTypeTable& table, bool onlyAlternating)
 {
     struct Line {
         std::string type, count, order;
-        const char* parity;
+        std::string_view parity;
     };
     std::vector<Line> lines;
     Line header{"Tipo", "Numero", "Ordine", "Parità"};
@@ -79,7 +75,7 @@ std::string CycleTypesText(const CycleTypeTable& table, bool onlyAlternating)
                       base::DecimalText(table.Total) + " elementi\n";
     const auto append = [&](const Line& line) {
         out += LeftAligned(line.type, typeWidth) + "  " + RightAligned(line.count, countWidth) + "  " +
-               RightAligned(line.order, orderWidth) + "  " + line.parity + "\n";
+               RightAligned(line.order, orderWidth) + "  " + std::string(line.parity) + "\n";
     };
     append(header);
     for (const Line& line : lines)

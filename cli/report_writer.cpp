@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "cli/json_output.h"
 #include "cli/text_output.h"
+#include "presentation/details_json.h"
 
 using namespace analysis;
 using namespace algebra;

@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "cli/analysed_text.h"
+#include "presentation/analysed_text.h"
 
 namespace cli {
+
+using presentation::Answered;
+using presentation::ReportOptions;
 
 // Analyses line (AnalyseText) and appends to out its lines: "Stato: ..."
 // and, when the text is accepted, the disjoint cycles, parity, order and

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "algebra/result_capture.h"
-#include "cli/json_output.h"
+#include "presentation/details_json.h"
 #include "web/page_state.h"
 
 using namespace analysis;
 using namespace algebra;
-using namespace cli;
+using namespace presentation;
 using namespace web;
 
 namespace {

@@ -53,7 +53,7 @@ PageState::PageState()
 {
     // The windows' texts before any keystroke are those of an empty text.
     shown_.Status = "Nessun errore";
-    shown_.ParityText = "Pari";
+    shown_.ParityText = ParityText(true);
     shown_.OrderText = "1";
 }
 

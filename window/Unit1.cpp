@@ -15,8 +15,12 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/messages.h"
+#include "analysis/result_display.h"
+#include "presentation/main_window_labels.h"
 #include "version.h"
 #include "window/companion_windows.h"
+#include "window/form_fields.h"
 #include "window/form_result_view.h"
 #include "window/program_icon.h"
 #include "window/readable_palette.h"
@@ -26,23 +30,17 @@
 using namespace algebra;
 
 using namespace analysis;
+using namespace presentation;
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-const QString HintPassaggi = "Passaggi intermedi per il caclolo della permutazione in cicli disgiunti";
-const QString HintCicliDisgiunti =
-    "Finestra contenente la trasformazione della permutazione sorgente in cicli disgiunti";
-const QString HintParita = "Parità della permutazione";
-const QString HintOrdine = "Ordine della permutazione";
-const QString HintStato = "Finestra di segnalazione di eventuali errori presenti nella permutazione sorgente";
-
 // A label sized to its caption. Where the caption would run past the client
 // area in the window's font, a narrower face is used so that it stays whole.
-QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, const QString& hint)
+QLabel* MakeLabel(QWidget* parent, const presentation::Label& text, int left, int top)
 {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new QLabel(FromUtf8(text.Caption), parent);
     label->setFont(parent->font());
     label->adjustSize();
     if (left + label->width() > TForm1::ClientWidth) {
@@ -50,15 +48,16 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, co
         label->adjustSize();
     }
     label->move(left, top);
-    label->setToolTip(hint);
+    label->setToolTip(FromUtf8(text.Hint));
     return label;
 }
 
-QLineEdit* MakeOutputEdit(QWidget* parent, const QRect& geometry, const QString& text, const QString& hint)
+QLineEdit* MakeOutputEdit(QWidget* parent, const QRect& geometry, std::string_view text,
+                          const presentation::Label& label)
 {
-    auto* edit = new QLineEdit(text, parent);
+    auto* edit = new QLineEdit(FromUtf8(text), parent);
     edit->setGeometry(geometry);
-    edit->setToolTip(hint);
+    edit->setToolTip(FromUtf8(label.Hint));
     edit->setReadOnly(true);
     return edit;
 }
@@ -99,22 +98,19 @@ TForm1::TForm1(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(scrollArea_);
 
-    LabelTitolo = new QLabel("Ciclomastro", content);
+    LabelTitolo = new QLabel(FromUtf8(main_window::Title.Caption), content);
     LabelTitolo->setFont(SerifFont(40));
     LabelTitolo->adjustSize();
     LabelTitolo->move(97, 0);
-    LabelTitolo->setToolTip("Detto anche C.M. e' il programma di cui tutti sentivano il bisogno");
+    LabelTitolo->setToolTip(FromUtf8(main_window::Title.Hint));
 
-    LabelAutore = MakeLabel(content, "di T.Brenvi", 177, 42,
-                            "Ebbene si ancora lui. Se avete da protestare scrivete a: t.brenvi@example.org");
-    LabelPermutazione =
-        MakeLabel(content, "Permutazione sorgente", 15, 69, "Inserire qui la permutazione da studiare");
-    LabelPassaggi = MakeLabel(content, "Passaggi", 21, 208, HintPassaggi);
-    LabelPermutazioneCicliDisgiunti =
-        MakeLabel(content, "Permutazione in cicli disgiunti", 309, 69, HintCicliDisgiunti);
-    LabelParita = MakeLabel(content, "Parità", 297, 168, HintParita);
-    LabelOrdine = MakeLabel(content, "Ordine", 297, 204, HintOrdine);
-    LabelStato = MakeLabel(content, "Stato", 18, 148, HintStato);
+    LabelAutore = MakeLabel(content, main_window::Author, 177, 42);
+    LabelPermutazione = MakeLabel(content, main_window::SourceCaption, 15, 69);
+    LabelPassaggi = MakeLabel(content, main_window::Steps, 21, 208);
+    LabelPermutazioneCicliDisgiunti = MakeLabel(content, main_window::Disjoint, 309, 69);
+    LabelParita = MakeLabel(content, main_window::Parity, 297, 168);
+    LabelOrdine = MakeLabel(content, main_window::Order, 297, 204);
+    LabelStato = MakeLabel(content, main_window::Status, 18, 148);
 
     Image1 = new QLabel(content);
     Image1->setGeometry(350, 245, 187, 148);
@@ -123,8 +119,7 @@ TForm1::TForm1(QWidget* parent)
 
     EditPermutazione = new SourceLineEdit(content);
     EditPermutazione->setGeometry(18, 99, 255, 28);
-    EditPermutazione->setToolTip("Questa e' l'unica finestra di input del programma. "
-                                 "Inserire qui la permutazione da studiare");
+    EditPermutazione->setToolTip(FromUtf8(main_window::Source.Hint));
     EditPermutazione->setMaxLength(std::numeric_limits<int>::max());
 
     MemoPassaggi = new QPlainTextEdit(content);
@@ -135,12 +130,13 @@ TForm1::TForm1(QWidget* parent)
                                           Qt::TextSelectableByKeyboard);
     MemoPassaggi->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoPassaggi->setTabChangesFocus(true);
-    MemoPassaggi->setToolTip(HintPassaggi);
+    MemoPassaggi->setToolTip(FromUtf8(main_window::Steps.Hint));
 
-    EditPermutazioneCicliDisgiunti = MakeOutputEdit(content, {312, 99, 216, 28}, "", HintCicliDisgiunti);
-    EditParita = MakeOutputEdit(content, {351, 162, 132, 28}, "Pari", HintParita);
-    EditOrdine = MakeOutputEdit(content, {351, 198, 132, 28}, "1", HintOrdine);
-    EditStato = MakeOutputEdit(content, {21, 169, 210, 28}, "Nessun errore", HintStato);
+    // The texts a run on the empty text leaves.
+    EditPermutazioneCicliDisgiunti = MakeOutputEdit(content, {312, 99, 216, 28}, "", main_window::Disjoint);
+    EditParita = MakeOutputEdit(content, {351, 162, 132, 28}, ParityText(true), main_window::Parity);
+    EditOrdine = MakeOutputEdit(content, {351, 198, 132, 28}, "1", main_window::Order);
+    EditStato = MakeOutputEdit(content, {21, 169, 210, 28}, Messages::NoError, main_window::Status);
 
     const std::pair<QWidget*, const char*> names[] = {
         {LabelTitolo, "LabelTitolo"},

@@ -810,7 +810,7 @@ void BenchWindow::ShowCycleTypes()
         cycleTypes_->setItem(row, 0, new QTableWidgetItem(FromUtf8(CycleTypeText(type.Type))));
         cycleTypes_->setItem(row, 1, new QTableWidgetItem(FromUtf8(base::DecimalText(type.Count))));
         cycleTypes_->setItem(row, 2, new QTableWidgetItem(QString::number(type.Order)));
-        cycleTypes_->setItem(row, 3, new QTableWidgetItem(type.Even ? "Pari" : "Dispari"));
+        cycleTypes_->setItem(row, 3, new QTableWidgetItem(FromUtf8(ParityText(type.Even))));
     }
     perOrder_->setRowCount(static_cast<int>(table.PerOrder.size()) + 1);
     int row = 0;

@@ -22,6 +22,7 @@
 
 #include "algebra/permutation_details.h"
 #include "analysis/messages.h"
+#include "presentation/details_fields.h"
 #include "window/cycle_diagram.h"
 #include "window/cycle_picture.h"
 #include "window/form_fields.h"
@@ -31,6 +32,7 @@
 
 using namespace analysis;
 using namespace algebra;
+using namespace presentation;
 
 namespace {
 
@@ -67,10 +69,10 @@ void SetText(WrappingField& field, const QString& text)
 }
 
 // For texts that may run longer than the field is wide.
-WrappingField* AddWrappingOutput(QFormLayout& form, const QString& caption, const QString& hint)
+WrappingField* AddWrappingOutput(QFormLayout& form, const Label& label)
 {
     auto* field = new WrappingField;
-    AddLabelledField(form, caption, field, hint);
+    AddLabelledField(form, label, field);
     return field;
 }
 
@@ -94,49 +96,25 @@ DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* form = new QFormLayout(fields);
     form_ = form;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    status_ = AddOutputField(
-        *form, "Stato",
-        "Lo stato dell'ultima analisi: se il testo è stato rifiutato, i dettagli restano quelli "
-        "dell'ultimo testo accettato");
-    warnings_ = AddWrappingOutput(*form, "Avviso",
-                                  "Che cosa il testo forse non dice come si crede: un elemento che sembra "
-                                  "più elementi, un grado che non si può applicare");
-    disjoint_ = AddWrappingOutput(
-        *form, "Permutazione",
-        "La permutazione in cicli disgiunti, come nella finestra principale: il ciclo più a "
-        "destra agisce per primo");
+    status_ = AddOutputField(*form, details::Status);
+    warnings_ = AddWrappingOutput(*form, details::Warnings);
+    disjoint_ = AddWrappingOutput(*form, details::Disjoint);
     degree_ = new QSpinBox;
     degree_->setRange(0, MaxDegree);
-    degree_->setSpecialValueText("solo gli elementi del testo");
-    AddLabelledField(*form, "Grado n", degree_,
-                     "Con n da 1 a 256 e ogni elemento un intero da 1 a n, i dettagli sono quelli della "
-                     "permutazione di 1, ..., n, che fissa gli interi che il testo non nomina");
-    canonical_ =
-        AddWrappingOutput(*form, "Forma canonica",
-                          "La forma dei libri di testo: ogni ciclo comincia dal suo elemento minore, i cicli "
-                          "sono ordinati per primo elemento e quelli di un solo elemento sono omessi");
-    inverse_ = AddWrappingOutput(
-        *form, "Inversa", "La permutazione inversa: ogni ciclo percorso all'indietro, in forma canonica");
+    degree_->setSpecialValueText(FromAnalysis(std::string(details::NoDegree)));
+    AddLabelledField(*form, details::Degree(), degree_);
+    canonical_ = AddWrappingOutput(*form, details::Canonical);
+    inverse_ = AddWrappingOutput(*form, details::Inverse);
     exponent_ = new QSpinBox;
-    exponent_->setRange(-999999999, 999999999);
+    exponent_->setRange(static_cast<int>(details::MinExponent), static_cast<int>(details::MaxExponent));
     exponent_->setValue(2);
-    AddLabelledField(*form, "Esponente", exponent_, "L'esponente della potenza, anche negativo");
-    power_ = AddWrappingOutput(*form, "Potenza",
-                               "La permutazione elevata all'esponente scelto, in forma canonica");
-    cycleType_ =
-        AddOutputField(*form, "Tipo ciclico",
-                       "Le lunghezze dei cicli disgiunti, compresi quelli di un solo elemento, dalla "
-                       "maggiore alla minore");
-    moved_ = AddOutputField(*form, "Elementi mossi", "Quanti elementi la permutazione sposta");
-    fixed_ =
-        AddWrappingOutput(*form, "Elementi fissi", "Gli elementi che la permutazione lascia al loro posto");
-    transpositions_ =
-        AddWrappingOutput(*form, "Trasposizioni",
-                          "La permutazione come prodotto di trasposizioni, da leggere da destra "
-                          "verso sinistra come il testo digitato, ciclo per ciclo della forma "
-                          "canonica");
-    transpositionCount_ = AddOutputField(*form, "Numero di trasposizioni",
-                                         "Quante trasposizioni compongono il prodotto qui sopra");
+    AddLabelledField(*form, details::Exponent, exponent_);
+    power_ = AddWrappingOutput(*form, details::Power);
+    cycleType_ = AddOutputField(*form, details::CycleType);
+    moved_ = AddOutputField(*form, details::Moved);
+    fixed_ = AddWrappingOutput(*form, details::Fixed);
+    transpositions_ = AddWrappingOutput(*form, details::Transpositions);
+    transpositionCount_ = AddOutputField(*form, details::TranspositionCount);
 
     twoLine_ = new QPlainTextEdit;
     twoLine_->setReadOnly(true);
@@ -149,18 +127,10 @@ DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     twoLine_->setFixedHeight(2 * twoLine_->fontMetrics().lineSpacing() + 2 * twoLine_->frameWidth() +
                              2 * static_cast<int>(twoLine_->document()->documentMargin()) +
                              twoLine_->horizontalScrollBar()->sizeHint().height());
-    AddLabelledField(*form, "Notazione a due righe", twoLine_,
-                     "Sopra gli elementi, sotto l'immagine di ciascuno, in colonne allineate");
-    inversions_ =
-        AddOutputField(*form, "Inversioni",
-                       "Le coppie di colonne le cui immagini stanno nell'ordine opposto: la loro parità è la "
-                       "parità della permutazione");
-    leftToRight_ =
-        AddWrappingOutput(*form, "Da sinistra a destra",
-                          "Gli stessi cicli composti da sinistra a destra, con il ciclo più a sinistra che "
-                          "agisce per primo, come fanno GAP e SymPy, in forma canonica");
-    leftToRightOrder_ = AddOutputField(*form, "Ordine da sinistra a destra",
-                                       "L'ordine della permutazione letta da sinistra a destra");
+    AddLabelledField(*form, details::TwoLine, twoLine_);
+    inversions_ = AddOutputField(*form, details::Inversions);
+    leftToRight_ = AddWrappingOutput(*form, details::LeftToRight);
+    leftToRightOrder_ = AddOutputField(*form, details::LeftToRightOrder);
 
     auto* fieldsArea = new QScrollArea;
     fieldsArea->setWidget(fields);
@@ -168,10 +138,7 @@ DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     fieldsArea->setFrameShape(QFrame::NoFrame);
 
     diagram_ = new CycleDiagram;
-    diagram_->setAccessibleName("Diagramma dei cicli");
-    diagram_->setToolTip("Ogni ciclo disgiunto è un anello di elementi: una freccia va da ogni elemento alla "
-                         "sua immagine. Passando sopra un elemento lo si legge per intero");
-    diagram_->setAccessibleDescription(diagram_->toolTip());
+    DescribeField(*diagram_, details::Diagram);
 
     saveImage_ = new QAction("Salva immagine...", this);
     saveImage_->setToolTip(CanSaveSvg() ? "Salva il diagramma in un file PNG o SVG"
@@ -258,28 +225,29 @@ void DetailsWindow::showEvent(QShowEvent* event)
 
 void DetailsWindow::ShowProduct()
 {
-    const PermutationDetails details = ComputeDetails(product_, degree_->value());
-    QStringList warnings;
-    for (const std::string& warning : details.Warnings)
-        warnings << FromAnalysis(warning);
-    SetText(*warnings_, warnings.join(u'\n'));
+    const PermutationDetails computed = ComputeDetails(product_, degree_->value());
+    const QString warnings = FromAnalysis(details::WarningsText(computed));
+    SetText(*warnings_, warnings);
     form_->setRowVisible(warnings_, !warnings.isEmpty());
-    SetText(*disjoint_, FromAnalysis(details.DisjointText));
-    SetText(*canonical_, FromAnalysis(details.CanonicalText));
-    SetText(*inverse_, FromAnalysis(details.InverseText));
-    SetText(*cycleType_, FromAnalysis(CycleTypeText(details.CycleType)));
-    SetText(*moved_, QString::number(details.MovedCount));
-    SetText(*fixed_, FromAnalysis(JoinedText(details.FixedPoints)));
-    SetText(*transpositions_, FromAnalysis(details.TranspositionsText));
-    SetText(*transpositionCount_, QString::number(details.TranspositionCount));
-    const AlignedRows rows = TwoLineRows(details.TwoLineTop, details.TwoLineBottom);
-    const QString twoLine = rows.Top.empty() ? QString() : FromAnalysis(rows.Top + "\n" + rows.Bottom);
+    SetText(*disjoint_, FromAnalysis(computed.DisjointText));
+    const FieldList fields = details::ProductFields(computed, exponent_->value());
+    const auto show = [&fields](auto& field, const Label& label) {
+        SetText(field, FromAnalysis(std::string(TextOf(fields, label.Key))));
+    };
+    show(*canonical_, details::Canonical);
+    show(*inverse_, details::Inverse);
+    show(*cycleType_, details::CycleType);
+    show(*moved_, details::Moved);
+    show(*fixed_, details::Fixed);
+    show(*transpositions_, details::Transpositions);
+    show(*transpositionCount_, details::TranspositionCount);
+    const QString twoLine = FromAnalysis(std::string(TextOf(fields, details::TwoLine.Key)));
     if (twoLine_->toPlainText() != twoLine)
         twoLine_->setPlainText(twoLine);
-    SetText(*inversions_, QString::number(details.Inversions));
-    SetText(*leftToRight_, FromAnalysis(details.LeftToRightText));
-    SetText(*leftToRightOrder_, QString::number(details.LeftToRightOrder));
-    value_ = details.Value;
+    show(*inversions_, details::Inversions);
+    show(*leftToRight_, details::LeftToRight);
+    show(*leftToRightOrder_, details::LeftToRightOrder);
+    value_ = computed.Value;
     ShowPower();
     diagram_->SetCycles(LabelsOfCycles(product_.RightToLeft));
     productShown_ = true;

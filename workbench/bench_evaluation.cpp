@@ -352,7 +352,7 @@ BenchValue DescribeValue(Permutation value)
     std::vector<std::uint32_t> lengths = value.CycleLengths();
     std::sort(lengths.begin(), lengths.end(), std::greater<>());
     const std::vector<std::int32_t> type(lengths.begin(), lengths.end());
-    return BenchValue{CanonicalText(value), value.Order(), value.IsEven() ? "Pari" : "Dispari",
+    return BenchValue{CanonicalText(value), value.Order(), std::string(ParityText(value.IsEven())),
                       CycleTypeText(type), std::move(value)};
 }
 

@@ -1,10 +1,10 @@
-#include "cli/json_text.h"
+#include "presentation/json_text.h"
 
 #include <nlohmann/json.hpp>
 
 #include <charconv>
 
-namespace cli {
+namespace presentation {
 
 namespace {
 
@@ -98,4 +98,4 @@ void AppendJsonInteger(std::string& out, std::uint64_t value)
     AppendInteger(out, value);
 }
 
-}  // namespace cli
+}  // namespace presentation

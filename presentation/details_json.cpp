@@ -1,15 +1,16 @@
-#include "cli/json_output.h"
+#include "presentation/details_json.h"
 
 #include <cstdint>
 #include <vector>
 
 #include "algebra/permutation_details.h"
-#include "cli/json_text.h"
+#include "presentation/details_fields.h"
+#include "presentation/json_text.h"
 
 using namespace analysis;
 using namespace algebra;
 
-namespace cli {
+namespace presentation {
 
 namespace {
 
@@ -70,46 +71,46 @@ void AppendJsonReport(std::string& out, AnalysedText analysed, const ResultCaptu
 {
     ObjectWriter object(out);
     object.String("testo", analysed.Text);
-    object.String("stato", shown.Status);
+    object.String(details::Status.Key, shown.Status);
     if (options.Degree)
-        object.Integer("grado", *options.Degree);
+        object.Integer(details::Degree().Key, *options.Degree);
     if (analysed.Details) {
-        const PermutationDetails& details = *analysed.Details;
-        object.String("cicli_disgiunti", shown.DisjointText);
+        const PermutationDetails& product = *analysed.Details;
+        object.String(details::Disjoint.Key, shown.DisjointText);
         object.String("parita", shown.ParityText);
-        object.Unsigned("ordine", details.Value.Order());
+        object.Unsigned("ordine", product.Value.Order());
         object.Strings("passaggi", shown.Steps);
-        object.String("forma_canonica", details.CanonicalText);
-        object.String("inversa", details.InverseText);
+        object.String(details::Canonical.Key, product.CanonicalText);
+        object.String(details::Inverse.Key, product.InverseText);
         {
-            ObjectWriter power(object.Key("potenza"));
-            power.Integer("esponente", options.Exponent);
-            power.String("cicli_disgiunti", PowerText(details.Value, options.Exponent));
+            ObjectWriter power(object.Key(details::Power.Key));
+            power.Integer(details::Exponent.Key, options.Exponent);
+            power.String(details::Disjoint.Key, PowerText(product.Value, options.Exponent));
             power.End();
         }
-        object.Integers("tipo_ciclico", details.CycleType);
-        object.Integer("elementi_mossi", details.MovedCount);
-        object.Strings("elementi_fissi", details.FixedPoints);
+        object.Integers(details::CycleType.Key, product.CycleType);
+        object.Integer(details::Moved.Key, product.MovedCount);
+        object.Strings(details::Fixed.Key, product.FixedPoints);
         {
-            ObjectWriter transpositions(object.Key("trasposizioni"));
-            transpositions.Integer("numero", details.TranspositionCount);
-            transpositions.String("prodotto", details.TranspositionsText);
+            ObjectWriter transpositions(object.Key(details::Transpositions.Key));
+            transpositions.Integer("numero", product.TranspositionCount);
+            transpositions.String("prodotto", product.TranspositionsText);
             transpositions.End();
         }
         {
-            ObjectWriter twoLine(object.Key("due_righe"));
-            twoLine.Strings("sopra", details.TwoLineTop);
-            twoLine.Strings("sotto", details.TwoLineBottom);
+            ObjectWriter twoLine(object.Key(details::TwoLine.Key));
+            twoLine.Strings("sopra", product.TwoLineTop);
+            twoLine.Strings("sotto", product.TwoLineBottom);
             twoLine.End();
         }
-        object.Integer("inversioni", details.Inversions);
+        object.Integer(details::Inversions.Key, product.Inversions);
         {
-            ObjectWriter leftToRight(object.Key("da_sinistra_a_destra"));
-            leftToRight.String("cicli_disgiunti", details.LeftToRightText);
-            leftToRight.Integer("ordine", details.LeftToRightOrder);
+            ObjectWriter leftToRight(object.Key(details::LeftToRight.Key));
+            leftToRight.String(details::Disjoint.Key, product.LeftToRightText);
+            leftToRight.Integer("ordine", product.LeftToRightOrder);
             leftToRight.End();
         }
-        object.Strings("avvisi", details.Warnings);
+        object.Strings(details::Warnings.Key, product.Warnings);
     }
     object.End();
     out += '\n';
@@ -126,4 +127,4 @@ Answered AppendJsonAnalysis(std::string& out, std::string_view line, ResultCaptu
     return answered;
 }
 
-}  // namespace cli
+}  // namespace presentation

@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "cli/json_text.h"
+#include "presentation/json_text.h"
 
-using namespace cli;
+using namespace presentation;
 
 namespace {
 

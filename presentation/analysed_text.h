@@ -12,7 +12,7 @@
 #include "algebra/permutation_details.h"
 #include "algebra/result_capture.h"
 
-namespace cli {
+namespace presentation {
 
 // How the details are taken, from the command line's options.
 struct ReportOptions {
@@ -37,4 +37,4 @@ struct Answered {
 // details with options' degree.
 AnalysedText AnalyseText(std::string_view line, algebra::ResultCapture& shown, const ReportOptions& options);
 
-}  // namespace cli
+}  // namespace presentation

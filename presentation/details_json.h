@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/analysed_text.h"
+#include "presentation/analysed_text.h"
 
-namespace cli {
+namespace presentation {
 
 // Appends to out one JSON object and "\n" for one analysed text. Refused
 // (no details): "testo", "stato" and, when options give a degree, "grado".
@@ -24,4 +24,4 @@ void AppendJsonReport(std::string& out, AnalysedText analysed, const algebra::Re
 Answered AppendJsonAnalysis(std::string& out, std::string_view line, algebra::ResultCapture& shown,
                             const ReportOptions& options);
 
-}  // namespace cli
+}  // namespace presentation

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace presentation {
 
 // Appends text as a JSON string: in quotes, with '"', '\' and the control
 // characters escaped ("\n", "\u001f"), other characters as they are, and
@@ -20,4 +20,4 @@ void AppendJsonString(std::string& out, std::string_view text);
 void AppendJsonInteger(std::string& out, std::int64_t value);
 void AppendJsonInteger(std::string& out, std::uint64_t value);
 
-}  // namespace cli
+}  // namespace presentation

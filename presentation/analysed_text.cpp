@@ -1,4 +1,4 @@
-#include "cli/analysed_text.h"
+#include "presentation/analysed_text.h"
 #include "algebra/product_reading.h"
 
 #include "algebra/plain_blanks.h"
@@ -6,7 +6,7 @@
 using namespace analysis;
 using namespace algebra;
 
-namespace cli {
+namespace presentation {
 
 AnalysedText AnalyseText(std::string_view line, ResultCapture& shown, const ReportOptions& options)
 {
@@ -17,4 +17,4 @@ AnalysedText AnalyseText(std::string_view line, ResultCapture& shown, const Repo
     return analysed;
 }
 
-}  // namespace cli
+}  // namespace presentation

@@ -1,0 +1,49 @@
+#pragma once
+
+// A result as every front end shows it: a list of fields, each with its
+// key, caption, hint and text. The captions and hints are written once, in
+// the label catalogues beside each list's maker; the windows, the command
+// line and the page only lay the list out.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace presentation {
+
+// What a field is called: its key (the JSON key and the page's element id,
+// stable), the caption shown beside it (and its accessible name), and the
+// hint (tooltip and accessible description).
+struct Label {
+    std::string_view Key;
+    std::string_view Caption;
+    std::string_view Hint;
+};
+
+struct Field {
+    Field(const Label& label, std::string text)
+        : Key(label.Key), Caption(label.Caption), Hint(label.Hint), Text(std::move(text))
+    {
+    }
+
+    std::string_view Key;
+    std::string_view Caption;
+    std::string_view Hint;
+    std::string Text;
+};
+
+using FieldList = std::vector<Field>;
+
+// The field of list with key; null when there is none. O(fields).
+const Field* Find(const FieldList& list, std::string_view key);
+
+// The text of the field with key; empty when there is none.
+std::string_view TextOf(const FieldList& list, std::string_view key);
+
+// Every label of every catalogue, for the page's build (which writes the
+// captions and hints into its HTML) and for the test that keeps keys
+// unique. Order: the main window's, then each catalogue's in its order.
+std::span<const Label* const> AllLabels();
+
+}  // namespace presentation
