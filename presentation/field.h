@@ -41,9 +41,18 @@ const Field* Find(const FieldList& list, std::string_view key);
 // The text of the field with key; empty when there is none.
 std::string_view TextOf(const FieldList& list, std::string_view key);
 
-// Every label of every catalogue, for the page's build (which writes the
-// captions and hints into its HTML) and for the test that keeps keys
-// unique. Order: the main window's, then each catalogue's in its order.
-std::span<const Label* const> AllLabels();
+// A catalogue of labels: its name ("main", "details", "windows", ...) and
+// its labels, whose keys are distinct within it.
+struct Catalogue {
+    std::string_view Name;
+    std::span<const Label* const> Labels;
+};
+
+// Every catalogue, for the page's build (which writes the captions and hints
+// into its HTML) and for the test that keeps keys unique.
+std::span<const Catalogue> Catalogues();
+
+// The label of catalogue with key; null when there is none.
+const Label* FindLabel(std::string_view catalogue, std::string_view key);
 
 }  // namespace presentation

@@ -1,20 +1,30 @@
-#include <vector>
+#include <array>
 
 #include "presentation/details_fields.h"
 #include "presentation/field.h"
 #include "presentation/main_window_labels.h"
+#include "presentation/window_labels.h"
 
 namespace presentation {
 
-std::span<const Label* const> AllLabels()
+std::span<const Catalogue> Catalogues()
 {
-    static const std::vector<const Label*> labels = [] {
-        std::vector<const Label*> all(std::begin(main_window::All), std::end(main_window::All));
-        for (const auto& catalogue : {details::Labels()})
-            all.insert(all.end(), catalogue.begin(), catalogue.end());
-        return all;
-    }();
-    return labels;
+    static const std::array catalogues{
+        Catalogue{"main", main_window::All},
+        Catalogue{"windows", windows::All},
+        Catalogue{"details", details::Labels()},
+    };
+    return catalogues;
+}
+
+const Label* FindLabel(std::string_view catalogue, std::string_view key)
+{
+    for (const Catalogue& each : Catalogues())
+        if (each.Name == catalogue)
+            for (const Label* label : each.Labels)
+                if (label->Key == key)
+                    return label;
+    return nullptr;
 }
 
 }  // namespace presentation

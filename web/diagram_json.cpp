@@ -13,7 +13,6 @@
 #include "diagram/label_estimate.h"
 
 using namespace analysis;
-using namespace algebra;
 
 namespace web {
 

@@ -7,10 +7,14 @@
 #include <string>
 
 #include "algebra/permutation_details.h"
+#include "algebra/permutation_text.h"
+#include "presentation/details_fields.h"
+#include "presentation/main_window_labels.h"
 #include "web/diagram_json.h"
 
 using namespace analysis;
 using namespace algebra;
+using namespace presentation;
 
 namespace web {
 
@@ -24,27 +28,19 @@ std::string Dumped(const Json& object)
 }
 
 // Every field's text, as the two windows show it after product was
-// accepted.
-Json Fields(const ResultCapture& shown, const PermutationDetails& details, std::int64_t exponent)
+// accepted, by the page's element ids: the main window's controls' names
+// and the details' keys.
+Json Fields(const ResultCapture& shown, const PermutationDetails& computed, std::int64_t exponent)
 {
-    const AlignedRows rows = TwoLineRows(details.TwoLineTop, details.TwoLineBottom);
-    return {
-        {"EditPermutazioneCicliDisgiunti", shown.DisjointText},
-        {"EditParita", shown.ParityText},
-        {"EditOrdine", shown.OrderText},
-        {"forma_canonica", details.CanonicalText},
-        {"inversa", details.InverseText},
-        {"potenza", PowerText(details.Value, exponent)},
-        {"tipo_ciclico", CycleTypeText(details.CycleType)},
-        {"elementi_mossi", std::to_string(details.MovedCount)},
-        {"elementi_fissi", JoinedText(details.FixedPoints)},
-        {"trasposizioni", details.TranspositionsText},
-        {"numero_trasposizioni", std::to_string(details.TranspositionCount)},
-        {"due_righe", rows.Top.empty() ? std::string() : rows.Top + "\n" + rows.Bottom},
-        {"inversioni", std::to_string(details.Inversions)},
-        {"da_sinistra_a_destra", details.LeftToRightText},
-        {"ordine_da_sinistra_a_destra", std::to_string(details.LeftToRightOrder)},
+    Json fields{
+        {main_window::Disjoint.Key, shown.DisjointText},
+        {main_window::Parity.Key, shown.ParityText},
+        {main_window::Order.Key, shown.OrderText},
     };
+    for (const Field& field : details::ProductFields(computed, exponent))
+        if (field.Key != details::Exponent.Key)  // the page's own input
+            fields[std::string(field.Key)] = field.Text;
+    return fields;
 }
 
 }  // namespace

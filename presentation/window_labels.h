@@ -1,0 +1,19 @@
+#pragma once
+
+// The program's windows besides the main one: their titles, the entries
+// that open them, and what those entries say.
+
+#include "presentation/field.h"
+
+namespace presentation::windows {
+
+inline constexpr Label Details{"dettagli", "Dettagli della permutazione",
+                               "Più di quello che mostra la finestra principale, e il disegno dei cicli"};
+inline constexpr Label Bench{
+    "banco", "Banco delle permutazioni",
+    "Permutazioni con un nome, espressioni, coniugio, equazioni e il gruppo generato"};
+inline constexpr Label Guide{"guida", "Guida", "La guida di Ciclomastro"};
+
+inline constexpr const Label* All[] = {&Details, &Bench, &Guide};
+
+}  // namespace presentation::windows
