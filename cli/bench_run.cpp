@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/bench_output.h"
+#include "presentation/bench_report.h"
 #include "presentation/fault_text.h"
 #include "workbench/bench_file.h"
 
@@ -80,7 +80,8 @@ base::Outcome<BenchRun> RunBench(const std::string& path, bool json)
         return base::Fault{"banco " + name + ", " + presentation::FileFaultText(read.Error())};
     const Bench& bench = *read;
     const BenchResults results = EvaluateBench(bench);
-    return BenchRun{results.AnyError() ? 1 : 0, json ? BenchJson(bench, results) : BenchText(bench, results)};
+    return BenchRun{results.AnyError() ? 1 : 0,
+                    json ? presentation::BenchJson(bench, results) : presentation::BenchText(bench, results)};
 }
 
 }  // namespace cli

@@ -7,9 +7,9 @@
 
 #include "cli/bench_run.h"
 #include "cli/command_line.h"
-#include "cli/cycle_types_output.h"
 #include "cli/line_reader.h"
 #include "cli/report_writer.h"
+#include "presentation/cycle_types_report.h"
 
 using namespace groups;
 
@@ -52,7 +52,8 @@ int main(int argc, char* argv[])
     if (options.CycleTypes) {
         const CycleTypeTable table = CycleTypesOfSymmetric(*options.CycleTypes, options.OnlyAlternating);
         const std::string out =
-            options.Json ? CycleTypesJson(table) : CycleTypesText(table, options.OnlyAlternating);
+            options.Json ? presentation::cycle_types::CycleTypesJson(table)
+                         : presentation::cycle_types::CycleTypesText(table, options.OnlyAlternating);
         std::fputs(out.c_str(), stdout);
         return std::fflush(stdout) == 0 ? AllAccepted : Fail("impossibile scrivere sullo standard output");
     }

@@ -1,7 +1,10 @@
 #include <array>
 
+#include "presentation/bench_fields.h"
+#include "presentation/cycle_types_report.h"
 #include "presentation/details_fields.h"
 #include "presentation/field.h"
+#include "presentation/group_fields.h"
 #include "presentation/main_window_labels.h"
 #include "presentation/window_labels.h"
 
@@ -10,9 +13,9 @@ namespace presentation {
 std::span<const Catalogue> Catalogues()
 {
     static const std::array catalogues{
-        Catalogue{"main", main_window::All},
-        Catalogue{"windows", windows::All},
-        Catalogue{"details", details::Labels()},
+        Catalogue{"main", main_window::All},     Catalogue{"windows", windows::All},
+        Catalogue{"details", details::Labels()}, Catalogue{"bench", bench::Labels()},
+        Catalogue{"group", group::Labels()},     Catalogue{"cycle_types", cycle_types::Labels()},
     };
     return catalogues;
 }

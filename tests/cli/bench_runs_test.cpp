@@ -36,7 +36,7 @@ const TBenchCase Cases[] = {
     {"an exercise as text",
      {"--banco", "-"},
      Exercise,
-     "Convenzione: da destra a sinistra (il fattore più a destra agisce per primo)\n"
+     "Lettura: da destra a sinistra: in ogni prodotto il fattore più a destra agisce per primo\n"
      "Punti: 1 2 3 4 5 6\n"
      "\n"
      "Permutazioni\n"
@@ -60,29 +60,153 @@ const TBenchCase Cases[] = {
      "\n"
      "Coniugio\n"
      "x = b, y = a^-1 b a\n"
-     "  x: (1 2 3)(4 5), tipo ciclico [3, 2, 1]\n"
-     "  y: (1 3 4)(2 5), tipo ciclico [3, 2, 1]\n"
-     "  Coniugate: sì\n"
-     "  σ con σ x σ⁻¹ = y: (2 3 4)\n"
-     "  Allineamento (σ manda ogni punto di x in quello sotto):\n"
+     "  Valore di x: (1 2 3)(4 5)\n"
+     "  Valore di y: (1 3 4)(2 5)\n"
+     "  Coniugate: Sì: stesso tipo ciclico [3, 2, 1]\n"
+     "  Coniugante σ: (2 3 4)\n"
+     "  Allineamento:\n"
      "    (1 2 3) (4 5) (6)\n"
      "    (1 3 4) (2 5) (6)\n"
-     "  Classe di coniugio di x: 120 elementi\n"
-     "  Centralizzante di x: ordine 6\n"
+     "  Classe di coniugio: 120\n"
+     "  Centralizzante: 6\n"
      "\n"
      "Equazioni\n"
      "(1 2 4) x (5 3 2) = (3 6 5 4)\n"
-     "  x = (1 4 3 2 6 5)\n"
+     "  x: (1 4 3 2 6 5)\n"
      "x^2 = (1 2 3 4)(5 6)\n"
-     "  Nessuna soluzione: q ha 1 ciclo di lunghezza 2, (5 6), ma x^2 dà i cicli di lunghezza 2 solo a "
-     "gruppi "
-     "di 2; q ha 1 ciclo di lunghezza 4, (1 2 3 4), ma x^2 dà i cicli di lunghezza 4 solo a gruppi di 2.\n"
+     "  x: Nessuna soluzione: q ha 1 ciclo di lunghezza 2, (5 6), ma x^2 dà i cicli di lunghezza 2 solo a "
+     "gruppi di 2; q ha 1 ciclo di lunghezza 4, (1 2 3 4), ma x^2 dà i cicli di lunghezza 4 solo a gruppi di "
+     "2.\n"
      "\n"
-     "Gruppo generato da a, b: ordine 120\n"
-     "|G| = 5 · 4 · 3 · 2 = 120\n"
-     "Orbite: {1, 2, 3, 4, 5}, {6} (non transitivo)\n"
-     "Riconoscimento: gruppo simmetrico su {1, 2, 3, 4, 5}\n"
-     "Appartenenza: a^-1 b a ∈ G\n",
+     "Gruppo generato\n"
+     "  Generatori: a, b\n"
+     "  Ordine del gruppo: 120\n"
+     "  Spiegazione: base 1, 2, 3, 4; |G| = 5 · 4 · 3 · 2 = 120\n"
+     "  Orbite: {1, 2, 3, 4, 5}, {6} (non transitivo)\n"
+     "  Riconoscimento: gruppo simmetrico su {1, 2, 3, 4, 5}\n"
+     "  Appartenenza: a^-1 b a ∈ G\n"
+     "  Elementi:\n"
+     R"(    1: ()
+    2: (4 5)
+    3: (3 4)
+    4: (3 4 5)
+    5: (3 5 4)
+    6: (3 5)
+    7: (2 3)
+    8: (2 3)(4 5)
+    9: (2 3 4)
+    10: (2 3 4 5)
+    11: (2 3 5 4)
+    12: (2 3 5)
+    13: (2 4 3)
+    14: (2 4 5 3)
+    15: (2 4)
+    16: (2 4 5)
+    17: (2 4)(3 5)
+    18: (2 4 3 5)
+    19: (2 5 4 3)
+    20: (2 5 3)
+    21: (2 5 4)
+    22: (2 5)
+    23: (2 5 3 4)
+    24: (2 5)(3 4)
+    25: (1 2)
+    26: (1 2)(4 5)
+    27: (1 2)(3 4)
+    28: (1 2)(3 4 5)
+    29: (1 2)(3 5 4)
+    30: (1 2)(3 5)
+    31: (1 2 3)
+    32: (1 2 3)(4 5)
+    33: (1 2 3 4)
+    34: (1 2 3 4 5)
+    35: (1 2 3 5 4)
+    36: (1 2 3 5)
+    37: (1 2 4 3)
+    38: (1 2 4 5 3)
+    39: (1 2 4)
+    40: (1 2 4 5)
+    41: (1 2 4)(3 5)
+    42: (1 2 4 3 5)
+    43: (1 2 5 4 3)
+    44: (1 2 5 3)
+    45: (1 2 5 4)
+    46: (1 2 5)
+    47: (1 2 5 3 4)
+    48: (1 2 5)(3 4)
+    49: (1 3 2)
+    50: (1 3 2)(4 5)
+    51: (1 3 4 2)
+    52: (1 3 4 5 2)
+    53: (1 3 5 4 2)
+    54: (1 3 5 2)
+    55: (1 3)
+    56: (1 3)(4 5)
+    57: (1 3 4)
+    58: (1 3 4 5)
+    59: (1 3 5 4)
+    60: (1 3 5)
+    61: (1 3)(2 4)
+    62: (1 3)(2 4 5)
+    63: (1 3 2 4)
+    64: (1 3 2 4 5)
+    65: (1 3 5 2 4)
+    66: (1 3 5)(2 4)
+    67: (1 3)(2 5 4)
+    68: (1 3)(2 5)
+    69: (1 3 2 5 4)
+    70: (1 3 2 5)
+    71: (1 3 4)(2 5)
+    72: (1 3 4 2 5)
+    73: (1 4 3 2)
+    74: (1 4 5 3 2)
+    75: (1 4 2)
+    76: (1 4 5 2)
+    77: (1 4 2)(3 5)
+    78: (1 4 3 5 2)
+    79: (1 4 3)
+    80: (1 4 5 3)
+    81: (1 4)
+    82: (1 4 5)
+    83: (1 4)(3 5)
+    84: (1 4 3 5)
+    85: (1 4 2 3)
+    86: (1 4 5 2 3)
+    87: (1 4)(2 3)
+    88: (1 4 5)(2 3)
+    89: (1 4)(2 3 5)
+    90: (1 4 2 3 5)
+    91: (1 4 2 5 3)
+    92: (1 4 3)(2 5)
+    93: (1 4)(2 5 3)
+    94: (1 4 3 2 5)
+    95: (1 4)(2 5)
+    96: (1 4 2 5)
+    97: (1 5 4 3 2)
+    98: (1 5 3 2)
+    99: (1 5 4 2)
+    100: (1 5 2)
+    101: (1 5 3 4 2)
+    102: (1 5 2)(3 4)
+    103: (1 5 4 3)
+    104: (1 5 3)
+    105: (1 5 4)
+    106: (1 5)
+    107: (1 5 3 4)
+    108: (1 5)(3 4)
+    109: (1 5 4 2 3)
+    110: (1 5 2 3)
+    111: (1 5 4)(2 3)
+    112: (1 5)(2 3)
+    113: (1 5 2 3 4)
+    114: (1 5)(2 3 4)
+    115: (1 5 3)(2 4)
+    116: (1 5 2 4 3)
+    117: (1 5 3 2 4)
+    118: (1 5)(2 4 3)
+    119: (1 5 2 4)
+    120: (1 5)(2 4)
+)",
      "",
      0},
     {"an exercise as JSON",
@@ -159,7 +283,7 @@ const TBenchCase Cases[] = {
     {"the least bench",
      {"--banco", "-"},
      R"({"versione": 1, "permutazioni": []})",
-     "Convenzione: da destra a sinistra (il fattore più a destra agisce per primo)\nPunti: \n",
+     "Lettura: da destra a sinistra: in ogni prodotto il fattore più a destra agisce per primo\nPunti:\n",
      "",
      0},
     {"not JSON",

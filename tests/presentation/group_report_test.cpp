@@ -1,14 +1,16 @@
-// The "gruppo" object and the group's lines of `ciclomastro-cli --banco`,
-// on small benches whose groups are known.
+// The group a bench's rows generate, as its JSON object and its fields, on
+// small benches whose groups are known.
 
 #include <gtest/gtest.h>
 
-#include "cli/bench_group_output.h"
+#include "presentation/bench_report.h"
+#include "presentation/group_fields.h"
+#include "presentation/text_lines.h"
 
 using namespace workbench;
 
 using namespace algebra;
-using namespace cli;
+using namespace presentation;
 
 namespace {
 
@@ -30,11 +32,21 @@ TEST(BenchGroupOutputTest, S3ListedWithMembership)
               R"j("orbite":[["1","2","3"],["4"],["5"]],"transitivo":false,"riconoscimento":"simmetrico",)j"
               R"j("appartenenza":[true,false,null],)j"
               R"j("elementi":["()","(2 3)","(1 2)","(1 2 3)","(1 3 2)","(1 3)"]})j");
-    EXPECT_EQ(BenchGroupText(group, bench.Expressions), "Gruppo generato da a, b: ordine 6\n"
-                                                        "|G| = 3 · 2 = 6\n"
-                                                        "Orbite: {1, 2, 3}, {4}, {5} (non transitivo)\n"
-                                                        "Riconoscimento: gruppo simmetrico su {1, 2, 3}\n"
-                                                        "Appartenenza: a b ∈ G, c ∉ G\n");
+    std::string text;
+    AppendFieldLines(text, group::GroupFields(group, bench.Expressions));
+    EXPECT_EQ(text, "Generatori: a, b\n"
+                    "Ordine del gruppo: 6\n"
+                    "Spiegazione: base 1, 2; |G| = 3 · 2 = 6\n"
+                    "Orbite: {1, 2, 3}, {4}, {5} (non transitivo)\n"
+                    "Riconoscimento: gruppo simmetrico su {1, 2, 3}\n"
+                    "Appartenenza: a b ∈ G, c ∉ G\n"
+                    "Elementi:\n"
+                    "  1: ()\n"
+                    "  2: (2 3)\n"
+                    "  3: (1 2)\n"
+                    "  4: (1 2 3)\n"
+                    "  5: (1 3 2)\n"
+                    "  6: (1 3)\n");
 }
 
 TEST(BenchGroupOutputTest, LargeGroupsListNoElements)

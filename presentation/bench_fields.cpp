@@ -1,0 +1,164 @@
+#include "presentation/bench_fields.h"
+
+#include <array>
+#include <limits>
+
+#include "algebra/permutation_details.h"
+#include "presentation/fault_text.h"
+
+using namespace workbench;
+
+namespace presentation::bench {
+
+namespace {
+
+void AddValue(FieldList& fields, const BenchValue& value)
+{
+    fields.emplace_back(Canonical, value.CanonicalText);
+    fields.emplace_back(Order, std::to_string(value.Order));
+    fields.emplace_back(Parity, value.Parity);
+    fields.emplace_back(CycleType, value.CycleTypeText);
+}
+
+FieldList FaultFields(const base::Fault& fault, const std::string& fieldText)
+{
+    FieldList fields;
+    fields.emplace_back(Fault, FaultText(fault, fieldText));
+    return fields;
+}
+
+}  // namespace
+
+const Label& Degree()
+{
+    static const std::string hint = "Con n da 1 a " + std::to_string(algebra::MaxDegree) +
+                                    " anche 1, ..., n sono punti del banco, fissati da chi non li nomina";
+    static const Label label{"grado", "Grado n", hint};
+    return label;
+}
+
+std::span<const Label* const> Labels()
+{
+    static const std::array labels{
+        &RowsSection,
+        &ConventionSection,
+        &ExpressionsSection,
+        &ConjugacySection,
+        &EquationsSection,
+        &Generator,
+        &Name,
+        &Definition,
+        &Canonical,
+        &Order,
+        &Parity,
+        &CycleType,
+        &Fault,
+        &LeftToRight,
+        &Reading,
+        &Degree(),
+        &Points,
+        &Expression,
+        &Status,
+        &CopyToMain,
+        &X,
+        &Y,
+        &XValue,
+        &YValue,
+        &Conjugate,
+        &Conjugator,
+        &Alignment,
+        &ClassSize,
+        &Centraliser,
+        &ProductEquation,
+        &RootEquation,
+        &P,
+        &R,
+        &Q,
+        &K,
+        &Solution,
+        &Save,
+        &Open,
+        &Add,
+        &Remove,
+        &FromMain,
+    };
+    return labels;
+}
+
+std::string ReadingText(algebra::Permutation::Reading reading)
+{
+    return reading == algebra::Permutation::Reading::RightToLeft
+               ? "da destra a sinistra: in ogni prodotto il fattore più a destra agisce per primo"
+               : "da sinistra a destra: in ogni prodotto il fattore più a sinistra agisce per primo";
+}
+
+std::string ExponentFault()
+{
+    return "k deve essere un intero da " + std::to_string(std::numeric_limits<std::int64_t>::min()) + " a " +
+           std::to_string(std::numeric_limits<std::int64_t>::max());
+}
+
+FieldList RowFields(const BenchRow& row, const RowResult& result)
+{
+    if (!result)
+        return FaultFields(result.Error(), result.Error().Field == field::Name ? row.Name : row.Definition);
+    FieldList fields;
+    AddValue(fields, *result);
+    return fields;
+}
+
+FieldList ExpressionFields(const std::string& text, const ExpressionResult& result)
+{
+    if (!result)
+        return FaultFields(result.Error(), text);
+    FieldList fields;
+    AddValue(fields, *result);
+    return fields;
+}
+
+FieldList ConjugacyFields(const ConjugacyPair& pair, const ConjugacyResult& result)
+{
+    if (!result)
+        return FaultFields(result.Error(), result.Error().Field == field::X ? pair.X : pair.Y);
+    const ConjugacyAnswer& answer = *result;
+    FieldList fields;
+    fields.emplace_back(XValue, answer.X.CanonicalText);
+    fields.emplace_back(YValue, answer.Y.CanonicalText);
+    fields.emplace_back(Conjugate, answer.Conjugate ? "Sì: stesso tipo ciclico " + answer.X.CycleTypeText
+                                                    : "No: tipi ciclici " + answer.X.CycleTypeText + " e " +
+                                                          answer.Y.CycleTypeText);
+    if (answer.Conjugate) {
+        fields.emplace_back(Conjugator, answer.Conjugator->CanonicalText);
+        fields.emplace_back(Alignment, answer.AlignmentTop + "\n" + answer.AlignmentBottom);
+    }
+    fields.emplace_back(ClassSize, answer.ClassSize);
+    fields.emplace_back(Centraliser, answer.CentraliserOrder);
+    return fields;
+}
+
+FieldList EquationFields(const BenchEquation& equation, const EquationResult& result)
+{
+    if (!result)
+        return FaultFields(result.Error(), result.Error().Field == field::P   ? equation.P
+                                           : result.Error().Field == field::R ? equation.R
+                                                                              : equation.Q);
+    FieldList fields;
+    const EquationAnswer& answer = *result;
+    fields.emplace_back(Solution, answer.Solution ? answer.Solution->CanonicalText : answer.Reason);
+    return fields;
+}
+
+std::string EquationText(const BenchEquation& equation)
+{
+    if (equation.Kind == BenchEquation::Kind::Root)
+        return "x^" + std::to_string(equation.K) + " = " + equation.Q;
+    std::string text;
+    if (!equation.P.empty())
+        text += equation.P + " ";
+    text += "x";
+    if (!equation.R.empty())
+        text += " " + equation.R;
+    return text + " = " + equation.Q;
+}
+
+}  // namespace presentation::bench

@@ -1,0 +1,197 @@
+#include "presentation/bench_report.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "presentation/bench_fields.h"
+#include "presentation/group_fields.h"
+#include "presentation/text_lines.h"
+
+using namespace workbench;
+
+namespace presentation {
+
+namespace {
+
+// Keeps the keys in the order written, the order the manual lists them in.
+using Json = nlohmann::ordered_json;
+
+std::vector<std::uint32_t> CycleType(const BenchValue& value)
+{
+    std::vector<std::uint32_t> lengths = value.Value.CycleLengths();
+    std::sort(lengths.begin(), lengths.end(), std::greater<>());
+    return lengths;
+}
+
+void PutValue(Json& object, const BenchValue& value)
+{
+    object[bench::Canonical.Key] = value.CanonicalText;
+    object[bench::Order.Key] = value.Order;
+    object[bench::Parity.Key] = value.Parity;
+    object[bench::CycleType.Key] = CycleType(value);
+}
+
+// The text of the fault a field list holds.
+std::string FaultOf(const FieldList& fields)
+{
+    return std::string(TextOf(fields, bench::Fault.Key));
+}
+
+bool IsRoot(const BenchEquation& equation)
+{
+    return equation.Kind == BenchEquation::Kind::Root;
+}
+
+// A section's heading, after a blank line.
+void AppendHeading(std::string& out, const Label& section)
+{
+    out += '\n';
+    out += section.Caption;
+    out += '\n';
+}
+
+// An entry's line, then its fields indented below it.
+void AppendEntry(std::string& out, const std::string& line, const FieldList& fields)
+{
+    out += line;
+    out += '\n';
+    AppendFieldLines(out, fields, 2);
+}
+
+}  // namespace
+
+nlohmann::ordered_json BenchGroupJson(const BenchGroup& group)
+{
+    Json object;
+    object[group::Generators.Key] = group.Generators;
+    object["ordine"] = group.Order;
+    object["catena"] = group.OrbitLengths;
+    object["base"] = group.Base;
+    object[group::Orbits.Key] = group.Orbits;
+    object["transitivo"] = group.Transitive;
+    switch (group.Kind) {
+    case groups::GroupKind::Symmetric:
+        object[group::Recognition.Key] = "simmetrico";
+        break;
+    case groups::GroupKind::Alternating:
+        object[group::Recognition.Key] = "alternante";
+        break;
+    case groups::GroupKind::Other:
+        object[group::Recognition.Key] = nullptr;
+        break;
+    }
+    Json membership = Json::array();
+    for (const std::optional<bool>& member : group.Membership)
+        membership.push_back(member ? Json(*member) : Json(nullptr));
+    object[group::Membership.Key] = std::move(membership);
+    if (!group.Elements.empty())
+        object[group::Elements().Key] = group.Elements;
+    return object;
+}
+
+std::string BenchJson(const Bench& bench, const BenchResults& results)
+{
+    Json object;
+    Json& rows = object[bench::RowsSection.Key] = Json::array();
+    for (std::size_t i = 0; i < bench.Rows.size(); ++i) {
+        const RowResult& result = results.Rows[i];
+        Json row = {{bench::Name.Key, bench.Rows[i].Name}, {bench::Definition.Key, bench.Rows[i].Definition}};
+        if (result)
+            PutValue(row, *result);
+        else
+            row[bench::Fault.Key] = FaultOf(bench::RowFields(bench.Rows[i], result));
+        rows.push_back(std::move(row));
+    }
+    Json& expressions = object[bench::ExpressionsSection.Key] = Json::array();
+    for (std::size_t i = 0; i < bench.Expressions.size(); ++i) {
+        const ExpressionResult& result = results.Expressions[i];
+        Json expression = {{"testo", bench.Expressions[i]}};
+        if (result)
+            PutValue(expression, *result);
+        else
+            expression[bench::Fault.Key] = FaultOf(bench::ExpressionFields(bench.Expressions[i], result));
+        expressions.push_back(std::move(expression));
+    }
+    Json& pairs = object[bench::ConjugacySection.Key] = Json::array();
+    for (std::size_t i = 0; i < bench.Conjugacy.size(); ++i) {
+        const ConjugacyResult& result = results.Conjugacy[i];
+        Json pair = {{bench::X.Key, bench.Conjugacy[i].X}, {bench::Y.Key, bench.Conjugacy[i].Y}};
+        if (!result) {
+            pair[bench::Fault.Key] = FaultOf(bench::ConjugacyFields(bench.Conjugacy[i], result));
+        } else {
+            pair[bench::Conjugate.Key] = result->Conjugate;
+            pair[bench::Conjugator.Key] =
+                result->Conjugator ? Json(result->Conjugator->CanonicalText) : Json(nullptr);
+            pair[bench::ClassSize.Key] = result->ClassSize;
+            pair[bench::Centraliser.Key] = result->CentraliserOrder;
+        }
+        pairs.push_back(std::move(pair));
+    }
+    Json& equations = object[bench::EquationsSection.Key] = Json::array();
+    for (std::size_t i = 0; i < bench.Equations.size(); ++i) {
+        const BenchEquation& equation = bench.Equations[i];
+        const EquationResult& result = results.Equations[i];
+        Json entry = {{"tipo", IsRoot(equation) ? bench::RootEquation.Key : bench::ProductEquation.Key},
+                      {bench::P.Key, IsRoot(equation) ? Json(nullptr) : Json(equation.P)},
+                      {bench::R.Key, IsRoot(equation) ? Json(nullptr) : Json(equation.R)},
+                      {bench::Q.Key, equation.Q},
+                      {bench::K.Key, IsRoot(equation) ? Json(equation.K) : Json(nullptr)}};
+        if (!result) {
+            entry[bench::Fault.Key] = FaultOf(bench::EquationFields(equation, result));
+        } else {
+            entry[bench::Solution.Key] =
+                result->Solution ? Json(result->Solution->CanonicalText) : Json(nullptr);
+            entry["motivo"] = result->Solution ? Json(nullptr) : Json(result->Reason);
+        }
+        equations.push_back(std::move(entry));
+    }
+    if (!bench.Rows.empty())
+        object[group::Section.Key] =
+            BenchGroupJson(EvaluateBenchGroup(bench, results, GeneratorNames(bench)));
+    return object.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::string BenchText(const Bench& bench, const BenchResults& results)
+{
+    std::string out;
+    AppendFieldLines(out, bench::Reading.Caption, bench::ReadingText(bench.Reading));
+    std::string points;
+    for (const std::string& point : results.Points->Names())
+        points += (points.empty() ? "" : " ") + point;
+    AppendFieldLines(out, bench::Points.Caption, points);
+
+    if (!bench.Rows.empty()) {
+        AppendHeading(out, bench::RowsSection);
+        for (std::size_t i = 0; i < bench.Rows.size(); ++i)
+            AppendEntry(out, bench.Rows[i].Name + " = " + bench.Rows[i].Definition,
+                        bench::RowFields(bench.Rows[i], results.Rows[i]));
+    }
+    if (!bench.Expressions.empty()) {
+        AppendHeading(out, bench::ExpressionsSection);
+        for (std::size_t i = 0; i < bench.Expressions.size(); ++i)
+            AppendEntry(out, bench.Expressions[i],
+                        bench::ExpressionFields(bench.Expressions[i], results.Expressions[i]));
+    }
+    if (!bench.Conjugacy.empty()) {
+        AppendHeading(out, bench::ConjugacySection);
+        for (std::size_t i = 0; i < bench.Conjugacy.size(); ++i)
+            AppendEntry(out, "x = " + bench.Conjugacy[i].X + ", y = " + bench.Conjugacy[i].Y,
+                        bench::ConjugacyFields(bench.Conjugacy[i], results.Conjugacy[i]));
+    }
+    if (!bench.Equations.empty()) {
+        AppendHeading(out, bench::EquationsSection);
+        for (std::size_t i = 0; i < bench.Equations.size(); ++i)
+            AppendEntry(out, bench::EquationText(bench.Equations[i]),
+                        bench::EquationFields(bench.Equations[i], results.Equations[i]));
+    }
+    if (!bench.Rows.empty()) {
+        AppendHeading(out, group::Section);
+        AppendFieldLines(
+            out,
+            group::GroupFields(EvaluateBenchGroup(bench, results, GeneratorNames(bench)), bench.Expressions),
+            2);
+    }
+    return out;
+}
+
+}  // namespace presentation

@@ -1,0 +1,74 @@
+#pragma once
+
+// "Gruppo generato": the group the bench's ticked rows generate, as the
+// bench window, `ciclomastro-cli --banco` and the page show it; its Cayley
+// table with the elements named and the rule it is read by, and that table
+// as CSV.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "algebra/permutation.h"
+#include "presentation/field.h"
+#include "workbench/bench_group.h"
+
+namespace presentation::group {
+
+inline constexpr Label Section{"gruppo", "Gruppo generato",
+                               "Il gruppo G generato dalle righe spuntate nella colonna Generatore"};
+inline constexpr Label Generators{"generatori", "Generatori", "Le righe spuntate nella colonna Generatore"};
+inline constexpr Label Order{"ordine_gruppo", "Ordine del gruppo",
+                             "Quanti elementi ha il gruppo G generato, esatto"};
+inline constexpr Label Explanation{"spiegazione", "Spiegazione",
+                                   "I punti base b1, b2, ... e la lunghezza dell'orbita di ciascuno sotto lo "
+                                   "stabilizzatore dei precedenti: il loro prodotto è l'ordine"};
+inline constexpr Label Orbits{"orbite", "Orbite", "Le orbite di G sui punti del banco, in ordine naturale"};
+inline constexpr Label Recognition{"riconoscimento", "Riconoscimento",
+                                   "Se G è tutto il gruppo simmetrico o alternante dei punti che muove"};
+inline constexpr Label Membership{"appartenenza", "Appartenenza",
+                                  "Se il valore di ogni espressione sta in G"};
+// Elementi: its hint names the most elements listed.
+const Label& Elements();
+inline constexpr Label Cayley{
+    "tavola", "Tavola di Cayley",
+    "Riga x, colonna y: il prodotto x · y nella lettura del banco, ogni elemento col "
+    "suo nome"};
+inline constexpr Label CopyCsv{"copia_csv", "Copia tavola CSV",
+                               "Copia la tavola di Cayley negli appunti, come CSV, con la legenda dei nomi"};
+
+std::span<const Label* const> Labels();
+
+// "{1, 2, 3}, {4}, {5} (non transitivo)".
+std::string OrbitsText(const workbench::BenchGroup& group);
+
+// "gruppo simmetrico su {1, 2, 3}", "gruppo alternante su {a, b, c}", or ""
+// when G is neither.
+std::string RecognitionText(const workbench::BenchGroup& group);
+
+// Generatori, Ordine del gruppo, Spiegazione, Orbite, then Riconoscimento
+// when G has a name, Appartenenza when there is an expression ("a b ∈ G,
+// c ∉ G", a refused expression left out), and Elementi: "1: ()" and so on,
+// one a line, or why they are not listed. expressions are the bench's
+// texts, one per membership.
+FieldList GroupFields(const workbench::BenchGroup& group, const std::vector<std::string>& expressions);
+
+// The Cayley table as it is shown: each element's name (e for the
+// identity, then a, b, ..., z, a1, b1, ...), the legend that gives each
+// name's canonical form, the rule it is read by, and each entry by name.
+struct CayleyView {
+    std::vector<std::string> Names;
+    std::vector<std::string> Forms;  // the canonical form of each name
+    std::string Rule;                // "riga · colonna, letto da destra a sinistra"
+    std::vector<std::vector<std::string>> Entries;
+};
+
+// Nothing when the group's elements are not listed.
+std::optional<CayleyView> CayleyOf(const workbench::BenchGroup& group, algebra::Permutation::Reading reading);
+
+// The table as CSV (RFC 4180, CRLF): a line with the rule, then the header
+// ",e,a,b,..." and one line per row, then a blank line and the legend,
+// "nome,forma canonica" and one line per element.
+std::string CayleyCsv(const CayleyView& view);
+
+}  // namespace presentation::group
