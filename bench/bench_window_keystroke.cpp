@@ -17,7 +17,7 @@
 #include "algebra/permutation_text.h"
 #include "bench/group_inputs.h"
 #include "tests/window/shown_form.h"
-#include "window/bench_window.h"
+#include "window/bench/bench_window.h"
 #include "window/companion_windows.h"
 
 using namespace algebra;

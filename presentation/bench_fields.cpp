@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "algebra/permutation_details.h"
+#include "analysis/messages.h"
 #include "presentation/fault_text.h"
 
 using namespace workbench;
@@ -146,6 +147,12 @@ FieldList EquationFields(const BenchEquation& equation, const EquationResult& re
     const EquationAnswer& answer = *result;
     fields.emplace_back(Solution, answer.Solution ? answer.Solution->CanonicalText : answer.Reason);
     return fields;
+}
+
+std::string StatusText(const FieldList& answer)
+{
+    const Field* fault = Find(answer, Fault.Key);
+    return fault ? fault->Text : std::string(analysis::Messages::NoError);
 }
 
 std::string EquationText(const BenchEquation& equation)

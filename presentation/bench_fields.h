@@ -136,6 +136,10 @@ FieldList ConjugacyFields(const workbench::ConjugacyPair& pair, const workbench:
 // one field Errore.
 FieldList EquationFields(const workbench::BenchEquation& equation, const workbench::EquationResult& result);
 
+// What an entry's status says: "Nessun errore", or the text of the
+// field Errore of its answer.
+std::string StatusText(const FieldList& answer);
+
 // "(1 2 4) x (5 3 2) = (3 6 5 4)", "x^4 = (1 4 3)": the equation as a line.
 std::string EquationText(const workbench::BenchEquation& equation);
 

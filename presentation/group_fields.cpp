@@ -21,14 +21,16 @@ std::string Joined(const std::vector<std::string>& items, std::string_view separ
     return text;
 }
 
-// e for the identity, then a, b, ..., z, a1, b1, ...
+// e for the identity, then the other letters a, b, c, d, f, ..., z, then
+// a1, b1, ...
 std::string ElementName(std::size_t index)
 {
+    static constexpr std::string_view Letters = "abcdfghijklmnopqrstuvwxyz";
     if (index == 0)
         return "e";
-    const std::size_t letter = (index - 1) % 26;
-    const std::size_t round = (index - 1) / 26;
-    std::string name(1, static_cast<char>('a' + letter));
+    const std::size_t letter = (index - 1) % Letters.size();
+    const std::size_t round = (index - 1) / Letters.size();
+    std::string name(1, Letters[letter]);
     if (round > 0)
         name += std::to_string(round);
     return name;
@@ -105,7 +107,7 @@ FieldList GroupFields(const BenchGroup& group, const std::vector<std::string>& e
     std::string elements;
     if (group.Table) {
         for (std::size_t i = 0; i < group.Elements.size(); ++i)
-            elements += (i == 0 ? "" : "\n") + std::to_string(i + 1) + ": " + group.Elements[i];
+            elements += (i == 0 ? "" : "\n") + ElementName(i) + " = " + group.Elements[i];
     } else {
         elements = "G ha più di " + std::to_string(MaxListedGroupOrder) + " elementi: troppi da elencare";
     }

@@ -48,13 +48,14 @@ std::string RecognitionText(const workbench::BenchGroup& group);
 
 // Generatori, Ordine del gruppo, Spiegazione, Orbite, then Riconoscimento
 // when G has a name, Appartenenza when there is an expression ("a b ∈ G,
-// c ∉ G", a refused expression left out), and Elementi: "1: ()" and so on,
-// one a line, or why they are not listed. expressions are the bench's
+// c ∉ G", a refused expression left out), and Elementi: "e = ()", "a =
+// (2 3)" and so on, one a line, each with its name in the Cayley table, or
+// why they are not listed. expressions are the bench's
 // texts, one per membership.
 FieldList GroupFields(const workbench::BenchGroup& group, const std::vector<std::string>& expressions);
 
 // The Cayley table as it is shown: each element's name (e for the
-// identity, then a, b, ..., z, a1, b1, ...), the legend that gives each
+// identity, then a, b, c, d, f, ..., z, a1, b1, ...), the legend that gives each
 // name's canonical form, the rule it is read by, and each entry by name.
 struct CayleyView {
     std::vector<std::string> Names;

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 
-#include "window/bench_window.h"
+#include "window/bench/bench_window.h"
 #include "window/companion_placement.h"
 #include "window/details_window.h"
 #include "window/guide_window.h"

@@ -41,12 +41,12 @@ TEST(BenchGroupOutputTest, S3ListedWithMembership)
                     "Riconoscimento: gruppo simmetrico su {1, 2, 3}\n"
                     "Appartenenza: a b ∈ G, c ∉ G\n"
                     "Elementi:\n"
-                    "  1: ()\n"
-                    "  2: (2 3)\n"
-                    "  3: (1 2)\n"
-                    "  4: (1 2 3)\n"
-                    "  5: (1 3 2)\n"
-                    "  6: (1 3)\n");
+                    "  e = ()\n"
+                    "  a = (2 3)\n"
+                    "  b = (1 2)\n"
+                    "  c = (1 2 3)\n"
+                    "  d = (1 3 2)\n"
+                    "  f = (1 3)\n");
 }
 
 TEST(BenchGroupOutputTest, LargeGroupsListNoElements)

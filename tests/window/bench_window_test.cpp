@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -18,7 +19,7 @@
 
 #include "tests/window/shown_form.h"
 #include "window/Unit1.h"
-#include "window/bench_window.h"
+#include "window/bench/bench_window.h"
 #include "window/companion_windows.h"
 #include "window/guide_window.h"
 
@@ -44,10 +45,14 @@ private:
         return qobject_cast<QLineEdit*>(Bench()->Field(caption));
     }
 
+    // An input's text, or an answer's (the answers are whole, wrapping texts).
     static QString Text(const QString& caption)
     {
-        const QLineEdit* field = Line(caption);
-        return field ? field->text() : "<no field " + caption + ">";
+        if (const QLineEdit* field = Line(caption))
+            return field->text();
+        if (const auto* field = qobject_cast<QPlainTextEdit*>(Bench()->Field(caption)))
+            return field->toPlainText();
+        return "<no field " + caption + ">";
     }
 
     static void Type(const QString& caption, const QString& text)
@@ -302,7 +307,7 @@ private slots:
         Type("x^k = q/q", "(1 2 3)");
         QCOMPARE(Text("x^k = q/x"), QString("(1 3 2)"));
         Type("x^k = q/k", "tre");
-        QVERIFY(Text("x^k = q/x").startsWith("k deve essere un intero"));
+        QVERIFY(Text("x^k = q/Errore").startsWith("k deve essere un intero"));
     }
 
     // The group of the ticked rows follows them; the cycle types of S_n
@@ -317,21 +322,29 @@ private slots:
         QCOMPARE(Text("Spiegazione"), QString("base 1, 2; |G| = 3 · 2 = 6"));
         QCOMPARE(Text("Orbite"), QString("{1, 2, 3} (transitivo)"));
         QCOMPARE(Text("Riconoscimento"), QString("gruppo simmetrico su {1, 2, 3}"));
-        QCOMPARE(Text("Appartenenza"), QString("il valore dell'espressione sta in G"));
-        auto* elements = qobject_cast<QPlainTextEdit*>(Bench()->Field("Elementi"));
-        QCOMPARE(elements->toPlainText().split('\n').size(), 6);
-        QVERIFY(elements->toPlainText().startsWith("1: ()\n"));
-        auto* cayley = qobject_cast<QTableWidget*>(Bench()->Field("Tavola di Cayley"));
-        QCOMPARE(cayley->rowCount(), 6);
-        QCOMPARE(cayley->item(0, 4)->text(), QString("5"));  // the identity's row
+        QCOMPARE(Text("Appartenenza"), QString("(1 3) ∈ G"));
+        // Each element by the name it has in the Cayley table.
+        QCOMPARE(Text("Elementi"),
+                 QString("e = ()\na = (2 3)\nb = (1 2)\nc = (1 2 3)\nd = (1 3 2)\nf = (1 3)"));
+        auto* cayley = qobject_cast<QTableView*>(Bench()->Field("Tavola di Cayley"));
+        QCOMPARE(cayley->model()->rowCount(), 6);
+        const auto entry = [cayley](int row, int column) {
+            return cayley->model()->index(row, column).data().toString();
+        };
+        QCOMPARE(entry(0, 4), QString("d"));  // the identity's row
+        // Row times column, the column acting first: (2 3)(1 2) = (1 3 2).
+        QCOMPARE(entry(1, 2), QString("d"));
         Click("Copia tavola CSV");
-        QVERIFY(QGuiApplication::clipboard()->text().startsWith(",1,2,3,4,5,6\r\n1,1,2,3,4,5,6\r\n"));
+        QVERIFY(QGuiApplication::clipboard()->text().contains("\r\n,e,a,b,c,d,f\r\ne,e,a,b,c,d,f\r\n"));
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith(
+            "nome,forma canonica\r\ne,()\r\na,(2 3)\r\n"
+            "b,(1 2)\r\nc,(1 2 3)\r\nd,(1 3 2)\r\nf,(1 3)\r\n"));
 
         Bench()->Table()->item(1, 0)->setCheckState(Qt::Unchecked);
         QCOMPARE(Text("Generatori"), QString("a"));
         QCOMPARE(Text("Ordine del gruppo"), QString("2"));
-        QCOMPARE(Text("Orbite"), QString("{1, 2} {3} (non transitivo)"));
-        QCOMPARE(Text("Appartenenza"), QString("il valore dell'espressione non sta in G"));
+        QCOMPARE(Text("Orbite"), QString("{1, 2}, {3} (non transitivo)"));
+        QCOMPARE(Text("Appartenenza"), QString("(1 3) ∉ G"));
         QCOMPARE(Bench()->Bench().Generators, std::vector<std::string>{"a"});
 
         Bench()->Sections()->setCurrentIndex(4);
