@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -69,11 +70,25 @@ BenchWindow::BenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     degree_->setSpecialValueText(FromUtf8(bench::NoDegree));
     auto* conventionBox = new QGroupBox(FromUtf8(bench::ConventionSection.Caption));
     conventionBox->setAccessibleName(conventionBox->title());
-    auto* convention = new QFormLayout(conventionBox);
-    convention->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    convention->addRow(leftToRight_);
-    AddLabelledField(*convention, bench::Reading, reading_);
-    AddLabelledField(*convention, bench::Degree(), degree_);
+    // Two lines: the switch and the degree, then how products read.
+    auto* degreeLabel = new QLabel(FromUtf8(bench::Degree().Caption));
+    degreeLabel->setBuddy(degree_);
+    degreeLabel->setToolTip(FromUtf8(bench::Degree().Hint));
+    DescribeField(*degree_, bench::Degree());
+    auto* switches = new QHBoxLayout;
+    switches->addWidget(leftToRight_);
+    switches->addStretch();
+    switches->addWidget(degreeLabel);
+    switches->addWidget(degree_);
+    auto* readingLabel = new QLabel(FromUtf8(bench::Reading.Caption));
+    readingLabel->setBuddy(reading_);
+    readingLabel->setToolTip(FromUtf8(bench::Reading.Hint));
+    auto* readingLine = new QHBoxLayout;
+    readingLine->addWidget(readingLabel);
+    readingLine->addWidget(reading_, 1);
+    auto* convention = new QVBoxLayout(conventionBox);
+    convention->addLayout(switches);
+    convention->addLayout(readingLine);
 
     auto* expressions = new ExpressionsSection;
     auto* conjugacy = new ConjugacySection;
@@ -105,9 +120,9 @@ BenchWindow::BenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(top);
     splitter->addWidget(sections_);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 3);
     splitter->setChildrenCollapsible(false);
+    // At first, room for six rows above and a section's answers below.
+    splitter->setSizes({300, 320});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
     layout->addLayout(fileButtons);
