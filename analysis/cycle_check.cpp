@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "analysis/element_index.h"
 
@@ -14,21 +15,26 @@ struct TRingNode {
     TRingNode* Next;
 };
 
-// The elements of one group as a ring of heap nodes: Head is the node
-// inserted last, and Head->Next the one inserted first. The ring owns its
-// nodes, so whatever leaves CheckCycles early, a failed allocation
-// included, frees them.
+// The elements of one group as a ring of nodes: Head is the node inserted
+// last, and Head->Next the one inserted first. The nodes come from one
+// block taken from the heap at the first element of the check and given
+// back when the check ends, whatever ends it, a failed allocation
+// included: a group holds at most TCycle::Capacity elements, so one block
+// serves every group in turn, and a check costs one allocation instead of
+// one per element written.
 class Ring {
 public:
     Ring() = default;
     Ring(const Ring&) = delete;
     Ring& operator=(const Ring&) = delete;
-    ~Ring() { FreeRing(); }
 
     // Inserts a copy of value after the last node and before the first.
     void AddRingElement(const TElement& value)
     {
-        auto* node = new TRingNode{value, nullptr};
+        if (!nodes_)
+            nodes_ = std::make_unique_for_overwrite<TRingNode[]>(TCycle::Capacity);
+        TRingNode* node = &nodes_[used_++];
+        node->Element = value;
         if (Head == nullptr) {
             node->Next = node;
         } else {
@@ -38,18 +44,14 @@ public:
         Head = node;
     }
 
+    // Empties the ring; its nodes go back to the block for the next group.
     void FreeRing()
     {
         if (Head == nullptr)
             return;
-        TRingNode* node = Head->Next;
-        Head->Next = nullptr;  // break the ring so the walk below ends
+        Head->Next = nullptr;  // break the ring, as nothing may walk it again
         Head = nullptr;
-        while (node != nullptr) {
-            TRingNode* next = node->Next;
-            delete node;
-            node = next;
-        }
+        used_ = 0;
     }
 
     // Needs a non-empty ring; frees it whatever the verdict.
@@ -93,6 +95,8 @@ private:
     }
 
     TRingNode* Head = nullptr;
+    std::unique_ptr<TRingNode[]> nodes_;  // the block, taken at the first element
+    std::int32_t used_ = 0;               // the nodes of the ring in it
 };
 
 }  // namespace

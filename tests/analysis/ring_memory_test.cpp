@@ -1,8 +1,8 @@
-// The cycle check builds a ring of heap nodes for each group; every node
-// must be freed before the check returns, whatever its verdict, and also
-// when an allocation fails halfway through a group. Counts the blocks
-// allocated and freed through operator new and delete during a call, and
-// can make the n-th allocation fail.
+// The cycle check builds a ring for each group, its nodes taken from one
+// block of the heap per check; the block must be freed before the check
+// returns, whatever its verdict, and also when its allocation fails. Counts
+// the blocks allocated and freed through operator new and delete during a
+// call, and can make the n-th allocation fail.
 
 #include <gtest/gtest.h>
 
@@ -64,19 +64,18 @@ TEST_F(RingMemoryTest, EveryNodeIsFreedWhateverTheOutcome)
         std::string text;
         long failingAllocation;  // 0: none fails
         TOutcome outcome;
-        long nodes;  // allocated up to the verdict
+        long blocks;  // allocated up to the verdict
     } cases[] = {
         {"", 0, Accepted, 0},
         {"()", 0, Accepted, 0},
         {"(x)", 0, Accepted, 1},
-        {"(1 2 3)(4 5)", 0, Accepted, 5},
-        {"(1 2 1 2)(x)()", 0, Accepted, 5},
-        {"(1 2 1)", 0, Refused, 3},
-        {"(1 2)(1 2 1)(3 4 5)", 0, Refused, 5},
-        {"(a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D)(a)", 0, Accepted, 31},
-        // The third node of the second group cannot be made: the two made
-        // before it are freed on the way out.
-        {"(1 2 3)(4 5 6 7)", 6, OutOfMemory, 5},
+        {"(1 2 3)(4 5)", 0, Accepted, 1},
+        {"(1 2 1 2)(x)()", 0, Accepted, 1},
+        {"(1 2 1)", 0, Refused, 1},
+        {"(1 2)(1 2 1)(3 4 5)", 0, Refused, 1},
+        {"(a b c d e f g h i j k l m n o p q r s t u v w x y z A B C D)(a)", 0, Accepted, 1},
+        // The block cannot be had: the check ends with nothing allocated.
+        {"(1 2 3)(4 5 6 7)", 1, OutOfMemory, 0},
         {"(x)", 1, OutOfMemory, 0},
     };
     for (const auto& c : cases) {
@@ -93,7 +92,7 @@ TEST_F(RingMemoryTest, EveryNodeIsFreedWhateverTheOutcome)
         Counting = false;
         FailingAllocation = 0;
         EXPECT_EQ(outcome, c.outcome);
-        EXPECT_EQ(Allocated, c.nodes);
+        EXPECT_EQ(Allocated, c.blocks);
         EXPECT_EQ(Freed, Allocated);
     }
 }
