@@ -2,10 +2,13 @@
 
 #include <array>
 #include <limits>
+#include <set>
 
 #include "algebra/permutation_details.h"
+#include "analysis/cycle_tables.h"
 #include "analysis/messages.h"
 #include "presentation/fault_text.h"
+#include "workbench/expansion.h"
 
 using namespace workbench;
 
@@ -147,6 +150,42 @@ FieldList EquationFields(const BenchEquation& equation, const EquationResult& re
     const EquationAnswer& answer = *result;
     fields.emplace_back(Solution, answer.Solution ? answer.Solution->CanonicalText : answer.Reason);
     return fields;
+}
+
+base::Outcome<std::string> ExpansionText(const Bench& bench, std::string_view expression)
+{
+    using analysis::TCycle;
+    using analysis::TCycleList;
+    using analysis::TElement;
+    base::Outcome<CycleProduct> product =
+        ExpandExpression(bench, expression, static_cast<std::size_t>(TCycleList::Capacity));
+    if (!product) {
+        base::Fault fault = std::move(product).Error();
+        fault.Field = bench::Expression.Key;
+        return fault;
+    }
+    std::set<std::string_view> distinct;
+    std::string text;
+    for (const std::vector<std::string>& cycle : *product) {
+        if (cycle.size() > static_cast<std::size_t>(TCycle::Capacity))
+            return base::Fault{"Un ciclo di più di " + std::to_string(TCycle::Capacity) +
+                               " elementi non entra nella finestra principale"};
+        text += '(';
+        for (std::size_t i = 0; i < cycle.size(); ++i) {
+            if (cycle[i].size() > static_cast<std::size_t>(TElement::Capacity))
+                return base::Fault{"L'elemento " + cycle[i] +
+                                   " è troppo lungo per la finestra principale: al massimo " +
+                                   std::to_string(TElement::Capacity) + " byte"};
+            distinct.insert(cycle[i]);
+            text += (i == 0 ? "" : " ") + cycle[i];
+        }
+        text += ')';
+    }
+    // The analysis keeps at most one cycle's worth of distinct elements.
+    if (distinct.size() > static_cast<std::size_t>(TCycle::Capacity))
+        return base::Fault{"Troppi elementi distinti per la finestra principale: al massimo " +
+                           std::to_string(TCycle::Capacity)};
+    return text;
 }
 
 std::string StatusText(const FieldList& answer)

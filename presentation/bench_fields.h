@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "algebra/permutation.h"
+#include "base/outcome.h"
 #include "presentation/field.h"
 #include "workbench/bench.h"
 
@@ -139,6 +140,17 @@ FieldList EquationFields(const workbench::BenchEquation& equation, const workben
 // What an entry's status says: "Nessun errore", or the text of the
 // field Errore of its answer.
 std::string StatusText(const FieldList& answer);
+
+// "Espandi nella finestra principale": the expression written out as the
+// main window reads a product of cycles (workbench/expansion.h), "(1 2)(2
+// 3)", so that the main window shows its steps; refused, with why, when
+// the expression is, or when the product would not fit the main window: too
+// many groups, a group or a name too long, too many distinct elements.
+base::Outcome<std::string> ExpansionText(const workbench::Bench& bench, std::string_view expression);
+inline constexpr Label Expand{
+    "espandi", "Espandi nella finestra principale",
+    "Scrive l'espressione come prodotto di cicli nella finestra principale, ogni nome "
+    "con i cicli della sua definizione, così che se ne vedano i passaggi"};
 
 // "(1 2 4) x (5 3 2) = (3 6 5 4)", "x^4 = (1 4 3)": the equation as a line.
 std::string EquationText(const workbench::BenchEquation& equation);

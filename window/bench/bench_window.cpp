@@ -133,6 +133,7 @@ BenchWindow::BenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
                 Evaluate();
         });
     connect(expressions, &ExpressionsSection::copyToMainRequested, this, &BenchWindow::copyToMainRequested);
+    expressions->SetBenchSource([this] { return Bench(); });
     connect(rows_, &RowsTable::edited, this, [this] {
         if (!loading_)
             Evaluate();

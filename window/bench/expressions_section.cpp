@@ -1,6 +1,8 @@
 #include "window/bench/expressions_section.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,17 +32,30 @@ public:
         Answer = new FieldPanel(labels);
         Copy = new QPushButton(FromUtf8(bench::CopyToMain.Caption));
         DescribeField(*Copy, bench::CopyToMain);
-        Copy->setEnabled(false);
+        Expand = new QPushButton(FromUtf8(bench::Expand.Caption));
+        DescribeField(*Expand, bench::Expand);
+        for (QPushButton* button : {Copy, Expand})
+            button->setEnabled(false);
+        Note = new QLabel;
+        Note->setWordWrap(true);
+        Note->hide();
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(Copy);
+        buttons->addWidget(Expand);
+        buttons->addStretch();
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 6);
         layout->addLayout(form);
         layout->addWidget(Answer);
-        layout->addWidget(Copy, 0, Qt::AlignLeft);
+        layout->addLayout(buttons);
+        layout->addWidget(Note);
     }
 
     QLineEdit* Input;
     FieldPanel* Answer;
     QPushButton* Copy;
+    QPushButton* Expand;
+    QLabel* Note;   // why the expression could not be written out
     QString Value;  // the canonical form, while the expression has one
 };
 
@@ -60,6 +75,18 @@ ExpressionsSection::ExpressionsSection(QWidget* parent) : BenchSection(parent)
             connect(entry->Copy, &QPushButton::clicked, this, [this, entry] {
                 if (!entry->Value.isEmpty())
                     emit copyToMainRequested(entry->Value);
+            });
+            connect(entry->Expand, &QPushButton::clicked, this, [this, entry] {
+                if (!bench_)
+                    return;
+                const base::Outcome<std::string> cycles =
+                    bench::ExpansionText(bench_(), entry->Input->text().toStdString());
+                entry->Note->setVisible(!cycles);
+                if (!cycles) {
+                    entry->Note->setText(FromUtf8(cycles.Error().Message));
+                    return;
+                }
+                emit copyToMainRequested(FromUtf8(*cycles));
             });
             return entry;
         },
@@ -101,6 +128,8 @@ void ExpressionsSection::Show(const workbench::Bench& bench, const workbench::Be
             entry->Value = FromUtf8(presentation::TextOf(answer, bench::Canonical.Key));
         }
         entry->Copy->setEnabled(!entry->Value.isEmpty());
+        entry->Expand->setEnabled(!entry->Value.isEmpty());
+        entry->Note->hide();
     }
 }
 

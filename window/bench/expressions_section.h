@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "window/bench/bench_section.h"
@@ -8,7 +9,8 @@
 class EntryList;
 
 // "Espressioni": a list of expressions, each with its value, its status and
-// the button that copies the value into the main window.
+// the buttons that copy the value, or the expression written out as cycles,
+// into the main window.
 class ExpressionsSection : public BenchSection {
     Q_OBJECT
 
@@ -19,11 +21,17 @@ public:
     void Show(const workbench::Bench& bench, const workbench::BenchResults& results) override;
     void Load(const workbench::Bench& bench) override;
 
+    // Where "Espandi nella finestra principale" takes the bench whose rows an
+    // expression names.
+    void SetBenchSource(std::function<workbench::Bench()> bench) { bench_ = std::move(bench); }
+
 signals:
-    // "Copia nella finestra principale": cycles in the main window's notation.
+    // "Copia nella finestra principale" and "Espandi nella finestra
+    // principale": cycles in the main window's notation.
     void copyToMainRequested(const QString& cycles);
 
 private:
+    std::function<workbench::Bench()> bench_;
     EntryList* list_;
     // Where each entry's expression went in the bench's list, or -1 for an
     // empty entry, which the bench does not hold.
