@@ -59,6 +59,13 @@ std::vector<Note> FormNotes(const CycleList& written, const PointSet& points)
     if (!fixed.empty())
         notes.push_back({NoteKind::FixedPoints, Say(Text::FixedPoints, {fixed})});
 
+    if (written.Count() > 1)
+        for (const std::span<const Index> cycle : written)
+            if (cycle.empty()) {
+                notes.push_back({NoteKind::EmptyCycle, Say(Text::EmptyCycle)});
+                break;
+            }
+
     if (disjoint) {
         std::span<const Index> previous;
         for (const std::span<const Index> cycle : written) {

@@ -14,8 +14,8 @@ namespace verification {
 // The notes on written, the cycles as the answer writes them, as indices
 // into points, which are in their natural order: at most one of each
 // NoteKind, in that order. OutOfOrder only for disjoint cycles, whose order
-// does not matter; cycles with no point ("()") are never noted. Empty when
-// the answer is in the textbooks' form. O(points + written).
+// does not matter; a cycle with no point ("()", "id") only beside others.
+// Empty when the answer is in the textbooks' form. O(points + written).
 std::vector<Note> FormNotes(const algebra::CycleList& written, const algebra::PointSet& points);
 
 }  // namespace verification

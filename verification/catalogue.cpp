@@ -31,6 +31,7 @@ constexpr Row Catalogue[] = {
     {Text::NotDisjoint, "non_disgiunta", "il punto {} compare in {} cicli"},
     {Text::NotFromLeast, "non_dal_minimo", "il ciclo {} non comincia dal suo elemento minore"},
     {Text::FixedPoints, "punti_fissi", "i punti fissi non si scrivono: {}"},
+    {Text::EmptyCycle, "identita_in_piu", "l'identità, () o id, non si scrive accanto ad altri cicli"},
     {Text::OutOfOrder, "fuori_ordine", "i cicli vanno in ordine del loro elemento minore: {} prima di {}"},
 
     {Text::MistakeConvention, "convenzione",

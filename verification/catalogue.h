@@ -34,6 +34,7 @@ enum class Text : std::uint8_t {
     NotDisjoint,
     NotFromLeast,
     FixedPoints,
+    EmptyCycle,
     OutOfOrder,
     // Mistakes of the other answers, in the order of AnswerMistake.
     MistakeConvention,

@@ -128,6 +128,8 @@ CycleList CheckFields::WrittenCycles(std::size_t field) const
     CycleList cycles;
     cycles.Reserve(answer.Elements.size());
     for (const NotationStep& step : answer.Steps) {
+        if (step.Kind == NotationStep::Kind::Identity)
+            cycles.Open();
         if (step.Kind != NotationStep::Kind::Cycle)
             continue;
         cycles.Open();

@@ -64,8 +64,8 @@ public:
     // as long as this object lives where it is.
     workbench::NameLookup Lookup() const;
 
-    // A Cycles field's cycles as written, empty ones and 1-cycles included,
-    // as indices into Points().
+    // A Cycles field's cycles as written, as indices into Points(): 1-cycles
+    // included, and "()" or "id" as a cycle with no point.
     algebra::CycleList WrittenCycles(std::size_t field) const;
 
     const Setting& ReadSetting() const { return *setting_; }

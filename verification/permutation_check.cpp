@@ -25,13 +25,13 @@ constexpr std::size_t AnswerField = 1;
 std::string Description(const TaskFactor& factor, std::string_view text)
 {
     switch (factor.Kind) {
-    case TaskFactor::Kind::Cycle:
+    case FactorKind::Cycle:
         return Say(Text::FactorCycle, {text});
-    case TaskFactor::Kind::Name:
+    case FactorKind::Name:
         return Say(Text::FactorName, {text});
-    case TaskFactor::Kind::Identity:
+    case FactorKind::Identity:
         return Say(Text::FactorIdentity);
-    case TaskFactor::Kind::Other:
+    case FactorKind::Other:
         break;
     }
     return Say(Text::FactorOther, {text});

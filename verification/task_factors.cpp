@@ -157,6 +157,21 @@ private:
     std::vector<std::uint32_t> closing_;  // for each '[', where its ']' is
 };
 
+// The cycle a Cycle step writes, on points; cycle is room for its points.
+Permutation CycleValue(const ParsedExpression& expression, const NotationStep& step,
+                       const SharedPoints& points, std::vector<PointSet::Index>& cycle)
+{
+    cycle.clear();
+    for (std::uint32_t i = 0; i < step.Count; ++i)
+        cycle.push_back(*points->Find(expression.Span(expression.Elements[step.First + i])));
+    std::vector<PointSet::Index> images(points->Size());
+    for (PointSet::Index point = 0; point < images.size(); ++point)
+        images[point] = point;
+    for (std::size_t i = 0; i < cycle.size(); ++i)
+        images[cycle[i]] = cycle[(i + 1) % cycle.size()];
+    return *Permutation::FromImages(points, std::move(images));
+}
+
 }  // namespace
 
 std::vector<TaskFactor> TopLevelFactors(const ParsedExpression& expression)
@@ -191,10 +206,10 @@ std::vector<TaskFactor> TopLevelFactors(const ParsedExpression& expression)
         factor.EndStep = end;
         factor.Text = texts.Of(first, end);
         if (end - first == 1)
-            factor.Kind = steps[first].Kind == Kind::Cycle      ? TaskFactor::Kind::Cycle
-                          : steps[first].Kind == Kind::Name     ? TaskFactor::Kind::Name
-                          : steps[first].Kind == Kind::Identity ? TaskFactor::Kind::Identity
-                                                                : TaskFactor::Kind::Other;
+            factor.Kind = steps[first].Kind == Kind::Cycle      ? FactorKind::Cycle
+                          : steps[first].Kind == Kind::Name     ? FactorKind::Name
+                          : steps[first].Kind == Kind::Identity ? FactorKind::Identity
+                                                                : FactorKind::Other;
         factors.push_back(factor);
     }
     return factors;
@@ -210,7 +225,14 @@ base::Outcome<std::vector<Permutation>> FactorValues(const ParsedExpression& exp
     ParsedExpression part{expression.Text, {}, expression.Elements, expression.Images};
     std::vector<Permutation> values;
     values.reserve(factors.size());
+    std::vector<PointSet::Index> cycle;
     for (const TaskFactor& factor : factors) {
+        if (factor.EndStep - factor.FirstStep == 1 && factor.Kind == FactorKind::Cycle) {
+            // A cycle alone, the usual factor, is made at once: EvaluateNotation
+            // would first index every point by its name.
+            values.push_back(CycleValue(expression, expression.Steps[factor.FirstStep], points, cycle));
+            continue;
+        }
         part.Steps.assign(expression.Steps.begin() + factor.FirstStep,
                           expression.Steps.begin() + factor.EndStep);
         base::Outcome<Permutation> value = workbench::EvaluateNotation(part, points, reading, lookup);

@@ -16,10 +16,11 @@
 
 namespace verification {
 
-struct TaskFactor {
-    enum class Kind : std::uint8_t { Cycle, Name, Identity, Other };
+// What a factor is, for the words that name it.
+enum class FactorKind : std::uint8_t { Cycle, Name, Identity, Other };
 
-    Kind Kind = Kind::Other;
+struct TaskFactor {
+    FactorKind Kind = FactorKind::Other;
     // Its steps: Steps[FirstStep .. EndStep) of the parsed task.
     std::uint32_t FirstStep = 0;
     std::uint32_t EndStep = 0;

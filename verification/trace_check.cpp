@@ -21,6 +21,8 @@ bool Separates(char c)
 // The length of the arrow at at, 0 when there is none.
 std::size_t ArrowAt(std::string_view line, std::size_t at)
 {
+    if (line[at] != Arrow[0] && line[at] != AsciiArrow[0])
+        return 0;
     if (line.substr(at, Arrow.size()) == Arrow)
         return Arrow.size();
     if (line.substr(at, AsciiArrow.size()) == AsciiArrow)

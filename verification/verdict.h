@@ -46,6 +46,7 @@ enum class NoteKind {
     NotDisjoint,   // a point in two cycles or more
     NotFromLeast,  // a cycle not starting from its least element
     FixedPoints,   // 1-cycles written
+    EmptyCycle,    // "()" or "id" beside other cycles
     OutOfOrder,    // cycles not ordered by their least elements
 };
 
