@@ -14,13 +14,18 @@ struct Row {
     std::string_view Words;
 };
 
+// The other reading: a diagnosis of a permutation and a mistake of the
+// other answers alike.
+constexpr std::string_view ConventionWords =
+    "hai composto {}, ma nel compito agisce per primo il fattore più {}";
+
 // Every text of the checks. "{}" stands for what Say puts in, in order.
 constexpr Row Catalogue[] = {
     {Text::Right, "corretta", "Risposta corretta"},
     {Text::RightBut, "corretta_ma", "Risposta corretta, ma {}"},
     {Text::Wrong, "sbagliata", "Risposta sbagliata: {}"},
 
-    {Text::Convention, "convenzione", "hai composto {}, ma nel compito agisce per primo il fattore più {}"},
+    {Text::Convention, "convenzione", ConventionWords},
     {Text::Inverse, "inversa", "hai scritto l'inversa del risultato"},
     {Text::ReversedCycle, "ciclo_rovesciato",
      "hai percorso al contrario il ciclo {}, che nella risposta è {}"},
@@ -34,8 +39,7 @@ constexpr Row Catalogue[] = {
     {Text::EmptyCycle, "identita_in_piu", "l'identità, () o id, non si scrive accanto ad altri cicli"},
     {Text::OutOfOrder, "fuori_ordine", "i cicli vanno in ordine del loro elemento minore: {} prima di {}"},
 
-    {Text::MistakeConvention, "convenzione",
-     "hai composto {}, ma nel compito agisce per primo il fattore più {}"},
+    {Text::MistakeConvention, "convenzione", ConventionWords},
     {Text::SummedLengths, "ordine_somma",
      "hai sommato le lunghezze dei cicli: l'ordine è il loro minimo comune multiplo"},
     {Text::WrongOrder, "ordine",

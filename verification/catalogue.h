@@ -91,7 +91,8 @@ enum class Text : std::uint8_t {
     CycleTypeNotPositive,
 };
 
-// The text with each "{}" replaced by the next of args, in order.
+// The text with each "{}" replaced by the next of args, in order; args
+// must be as many as the holes.
 std::string Say(Text text, std::initializer_list<std::string_view> args = {});
 
 // The codes of the JSON report: "corretta", "corretta_ma", "sbagliata";
