@@ -33,6 +33,7 @@ inline constexpr std::string_view Count = "--esercizi";
 inline constexpr std::string_view Kinds = "--tipi";
 inline constexpr std::string_view Degree = "--grado";
 inline constexpr std::string_view Level = "--livello";
+inline constexpr std::string_view Format = "--formato";
 }  // namespace OptionField
 
 struct Options {

@@ -28,8 +28,8 @@ RichText AnswerLine(const Exercise& exercise)
         return line << Cycles(AnswerText(exercise)) << ".";
     }
     if (exercise.Kind == Kind::Membership)
-        return line << (std::get<bool>(exercise.Answer) ? "sì, h appartiene a G."
-                                                        : "no, h non appartiene a G.");
+        return line << (std::get<bool>(exercise.Answer) ? "Sì, h appartiene a G."
+                                                        : "No, h non appartiene a G.");
     return line << Number(AnswerText(exercise)) << ".";
 }
 

@@ -2,6 +2,7 @@
 
 #include "exercises/json_writer.h"
 #include "exercises/moodle_writer.h"
+#include "exercises/options.h"
 #include "exercises/sheet.h"
 #include "exercises/sheet_document.h"
 

@@ -1,17 +1,29 @@
 // Writes a sheet for the tests that check it with outside tools (pdflatex,
 // an XML parser): sheet_tool FORMAT COUNT SEED [LEVEL [DEGREE [CONVENTION
-// [KINDS]]]], CONVENTION being destra-sinistra or sinistra-destra.
+// [KINDS]]]], CONVENTION being destra-sinistra or sinistra-destra; or
+// one's own product in LaTeX: sheet_tool lavoro TEXT [DEGREE].
 
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "exercises/product_work.h"
 #include "exercises/sheet_output.h"
 
 using namespace exercises;
 
 int main(int argc, char** argv)
 {
+    if (argc >= 3 && std::string(argv[1]) == "lavoro") {
+        const base::Outcome<std::string> work =
+            WriteProductWork(argv[2], WorkFormat::Latex, argc > 3 ? std::atoi(argv[3]) : 0);
+        if (!work) {
+            std::cerr << work.Error().Message << "\n";
+            return 2;
+        }
+        std::cout << *work;
+        return 0;
+    }
     if (argc < 4) {
         std::cerr << "uso: sheet_tool FORMATO QUANTI SEME [LIVELLO [GRADO [CONVENZIONE [TIPI]]]]\n";
         return 2;
