@@ -158,8 +158,8 @@ Exercise MakeConjugator(Context& context)
     const bool rightToLeft = context.Convention == RightToLeft;
     const std::optional<std::vector<Permutation>> commuting = centraliser->Elements(MaxListedAnswers);
     for (const Permutation& c : *commuting) {
-        // Every σc (σ then c in the functions' order) conjugates x to y as
-        // σ does, c commuting with x.
+        // Read right to left σ∘c, read left to right c∘σ (as functions)
+        // conjugates x to y as σ does, c commuting with x.
         const Permutation other =
             rightToLeft ? Compose(conjugation->Conjugator, c) : Compose(c, conjugation->Conjugator);
         exercise.Accepted.push_back(Textbook(other));

@@ -73,7 +73,8 @@ const Value& DatumOf(const Exercise& exercise, std::string_view key)
         if (datum.Key == key)
             return datum.Value;
     CICLOMASTRO_EXPECT(false, "a datum the exercise does not hold");
-    return exercise.Data.front().Value;
+    static const Value none;
+    return none;
 }
 
 }  // namespace exercises

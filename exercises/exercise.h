@@ -39,9 +39,9 @@ struct Exercise {
     std::vector<Datum> Data;
     // The answer; permutations in the textbooks' form.
     exercises::Value Answer;
-    // Every answer a checker should take when there is more than one right
-    // answer (coniugante: every σ; radice: each solution; the answer
-    // alone otherwise), in the textbooks' form; for Moodle.
+    // Every answer a checker should take, in the textbooks' form, for
+    // Moodle: coniugante every σ, radice each solution ("Nessuna
+    // soluzione" when there is none), AnswerText alone otherwise.
     std::vector<std::string> Accepted;
     // How the answer is found.
     std::vector<Block> Working;

@@ -173,7 +173,7 @@ std::vector<Block> ProductSteps(const std::vector<std::string>& cycles, Permutat
                       << Cycles(read) << ", i cicli in ordine inverso letti da destra a sinistra."));
     }
     algebra::ResultCapture capture(read);
-    const std::optional<analysis::Product> product = analysis::RunAnalysis(capture);
+    [[maybe_unused]] const std::optional<analysis::Product> product = analysis::RunAnalysis(capture);
     CICLOMASTRO_EXPECT(product.has_value(), "a generated product the analysis refuses");
     blocks.push_back(
         Paragraph(RichText("Passaggi: per ogni elemento, l'elemento come entra in ciascun ciclo e "

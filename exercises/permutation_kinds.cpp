@@ -52,6 +52,8 @@ std::vector<std::int64_t> MovingLengths(const Permutation& p)
     return lengths;
 }
 
+// The details of p in S_degree; p is no product, so its left-to-right
+// reading, which no exercise shows, is p too.
 algebra::PermutationDetails DetailsOf(const Permutation& p, std::int32_t degree)
 {
     return algebra::ComputeDetails(algebra::ProductReadings{p, p}, degree);

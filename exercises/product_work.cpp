@@ -16,6 +16,12 @@ std::string Trimmed(std::string text)
     return text;
 }
 
+// Cycles as a span; the empty product's none as the identity.
+Span CyclesOrIdentity(std::string text)
+{
+    return Cycles(text.empty() ? "()" : std::move(text));
+}
+
 Block Detail(std::string_view caption, RichText value)
 {
     return Paragraph(RichText(caption) << ": " << value << ".");
@@ -25,6 +31,9 @@ Block Detail(std::string_view caption, RichText value)
 
 base::Outcome<Document> ProductWork(std::string_view text, std::int32_t degree)
 {
+    if (degree < 0 || degree > algebra::MaxDegree)
+        return base::Fault{"Il grado va da 0 a " + std::to_string(algebra::MaxDegree),
+                           std::string(DegreeField)};
     algebra::ResultCapture capture{std::string(text)};
     const std::optional<analysis::Product> product = analysis::RunAnalysis(capture);
     if (!product)
@@ -34,19 +43,25 @@ base::Outcome<Document> ProductWork(std::string_view text, std::int32_t degree)
 
     Part reading{"", {}};
     reading.Blocks.push_back(Paragraph(
-        RichText("Il prodotto ") << Cycles(typed)
+        RichText("Il prodotto ") << CyclesOrIdentity(typed)
                                  << ", letto da destra a sinistra: agisce per primo il ciclo più a destra."));
     for (const std::string& warning : details.Warnings)
         reading.Blocks.push_back(Paragraph(RichText("Avviso: ") << warning));
 
     Part steps{"Passaggi", {}};
-    steps.Blocks.push_back(
-        Paragraph(RichText("Per ogni elemento, l'elemento come entra in ciascun ciclo e come ne "
-                           "esce, dal ciclo più a destra; dopo > l'elemento e la sua immagine.")));
-    steps.Blocks.push_back(Lines(capture.Steps));
+    if (capture.Steps.empty()) {
+        steps.Blocks.push_back(Paragraph(RichText("Il prodotto è vuoto: non ci sono passaggi.")));
+    } else {
+        steps.Blocks.push_back(
+            Paragraph(RichText("Per ogni elemento, l'elemento come entra in ciascun ciclo e come "
+                               "ne esce, dal ciclo più a destra; dopo > l'elemento e la sua "
+                               "immagine.")));
+        steps.Blocks.push_back(Lines(capture.Steps));
+    }
 
     Part result{"Risultato", {}};
-    result.Blocks.push_back(Detail("Cicli disgiunti", RichText() << Cycles(Trimmed(capture.DisjointText))));
+    result.Blocks.push_back(
+        Detail("Cicli disgiunti", RichText() << CyclesOrIdentity(Trimmed(capture.DisjointText))));
     result.Blocks.push_back(Detail("Parità", RichText(capture.ParityText)));
     result.Blocks.push_back(Detail("Ordine", RichText() << Number(capture.OrderText)));
 
@@ -63,8 +78,11 @@ base::Outcome<Document> ProductWork(std::string_view text, std::int32_t degree)
                                                       << Cycles(details.TranspositionsText) << ", "
                                                       << Number(std::to_string(details.TranspositionCount))));
     const algebra::AlignedRows rows = algebra::TwoLineRows(details.TwoLineTop, details.TwoLineBottom);
-    more.Blocks.push_back(Paragraph(RichText("Notazione a due righe, gli elementi sopra le loro immagini:")));
-    more.Blocks.push_back(Lines({rows.Top, rows.Bottom}));
+    if (!details.TwoLineTop.empty()) {
+        more.Blocks.push_back(
+            Paragraph(RichText("Notazione a due righe, gli elementi sopra le loro immagini:")));
+        more.Blocks.push_back(Lines({rows.Top, rows.Bottom}));
+    }
     more.Blocks.push_back(Detail("Inversioni", RichText() << Number(std::to_string(details.Inversions))));
     more.Blocks.push_back(Detail("Da sinistra a destra (agisce per primo il ciclo più a sinistra)",
                                  RichText() << Cycles(details.LeftToRightText) << ", di ordine "

@@ -8,10 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "algebra/permutation_details.h"
 #include "base/outcome.h"
 #include "exercises/document.h"
 
 namespace exercises {
+
+// The field of a fault in the degree.
+inline constexpr std::string_view DegreeField = "grado";
 
 // text read by the main window's analysis, "(1 2)(2 3)", as a document:
 // the product and its reading (the rightmost cycle acts first), the steps
@@ -21,7 +25,8 @@ namespace exercises {
 // order, parity, cycle type, moved and fixed elements, transpositions,
 // two-line notation with its inversions, the left-to-right reading.
 // A text the analysis refuses gives its status message as the fault, at
-// the position 0 of the whole input. O(text) besides the details.
+// the position 0 of the whole input; a degree outside 0..MaxDegree a fault
+// at DegreeField. O(text) besides the details.
 base::Outcome<Document> ProductWork(std::string_view text, std::int32_t degree = 0);
 
 enum class WorkFormat { Markdown, Latex, Text };

@@ -62,19 +62,31 @@ TEST(KindsTest, ReadsAListOfKinds)
     }
 }
 
+// Options as the defaults but for one change.
+Options With(void (*change)(Options&))
+{
+    Options options;
+    change(options);
+    return options;
+}
+
 TEST(OptionsTest, LimitsAreChecked)
 {
     const struct {
         Options options;
         base::Fault fault;
     } refused[] = {
-        {{.Count = 0}, {"Il numero di esercizi va da 1 a 1000", "--esercizi"}},
-        {{.Count = MaxExercises + 1}, {"Il numero di esercizi va da 1 a 1000", "--esercizi"}},
-        {{.Degree = MinDegree - 1}, {"Il grado va da 3 a 12", "--grado"}},
-        {{.Degree = MaxDegree + 1}, {"Il grado va da 3 a 12", "--grado"}},
-        {{.Level = 0}, {"Il livello va da 1 a 3", "--livello"}},
-        {{.Level = 4}, {"Il livello va da 1 a 3", "--livello"}},
-        {{.Kinds = {Kind::Root, Kind::Order, Kind::Root}}, {"Il tipo radice è scelto due volte", "--tipi"}},
+        {With([](Options& o) { o.Count = 0; }), {"Il numero di esercizi va da 1 a 1000", "--esercizi"}},
+        {With([](Options& o) { o.Count = MaxExercises + 1; }),
+         {"Il numero di esercizi va da 1 a 1000", "--esercizi"}},
+        {With([](Options& o) { o.Degree = MinDegree - 1; }), {"Il grado va da 3 a 12", "--grado"}},
+        {With([](Options& o) { o.Degree = MaxDegree + 1; }), {"Il grado va da 3 a 12", "--grado"}},
+        {With([](Options& o) { o.Level = 0; }), {"Il livello va da 1 a 3", "--livello"}},
+        {With([](Options& o) { o.Level = 4; }), {"Il livello va da 1 a 3", "--livello"}},
+        {With([](Options& o) {
+             o.Kinds = {Kind::Root, Kind::Order, Kind::Root};
+         }),
+         {"Il tipo radice è scelto due volte", "--tipi"}},
     };
     for (const auto& c : refused) {
         const base::Outcome<void> check = CheckOptions(c.options);
@@ -84,9 +96,15 @@ TEST(OptionsTest, LimitsAreChecked)
         EXPECT_EQ(MakeSheet(c.options).Error(), c.fault);
         EXPECT_EQ(MakeExercise(c.options, 1).Error(), c.fault);
     }
-    for (const std::int32_t degree : {MinDegree, MaxDegree})
-        for (const std::int32_t level : {MinLevel, MaxLevel})
-            EXPECT_TRUE(CheckOptions({.Count = MaxExercises, .Degree = degree, .Level = level}).Ok());
+    for (const std::int32_t degree : {MinDegree, MaxDegree}) {
+        for (const std::int32_t level : {MinLevel, MaxLevel}) {
+            Options options;
+            options.Count = MaxExercises;
+            options.Degree = degree;
+            options.Level = level;
+            EXPECT_TRUE(CheckOptions(options).Ok());
+        }
+    }
     EXPECT_EQ(MakeExercise({}, 0).Error().Field, "--esercizi");
 }
 

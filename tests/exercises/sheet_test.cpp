@@ -71,7 +71,8 @@ TEST(SheetTest, SameOptionsSameBytes)
 {
     for (const Permutation::Reading reading :
          {Permutation::Reading::RightToLeft, Permutation::Reading::LeftToRight}) {
-        const Options options{.Count = 28, .Degree = 9, .Level = 3, .Convention = reading, .Seed = 99};
+        const Options options{
+            .Count = 28, .Kinds = {}, .Degree = 9, .Level = 3, .Convention = reading, .Seed = 99};
         for (const Format format : AllFormats) {
             SCOPED_TRACE(std::string(FormatName(format)));
             const base::Outcome<std::string> first = WriteSheet(options, format);
@@ -113,7 +114,9 @@ TEST(SheetTest, KindsTakeTheirTurns)
 {
     const auto kindsOf = [](std::size_t count, std::vector<Kind> kinds) {
         std::vector<Kind> taken;
-        const Options options{.Count = count, .Kinds = std::move(kinds)};
+        Options options;
+        options.Count = count;
+        options.Kinds = std::move(kinds);
         for (std::size_t number = 1; number <= 2 * count; ++number)
             taken.push_back(KindOf(options, number));
         return taken;
@@ -133,8 +136,11 @@ TEST(SheetTest, KindsTakeTheirTurns)
 TEST(SheetTest, EveryExerciseIsWhole)
 {
     for (std::int32_t level = MinLevel; level <= MaxLevel; ++level) {
-        const base::Outcome<Sheet> sheet =
-            MakeSheet({.Count = 56, .Degree = 12, .Level = level, .Seed = static_cast<std::uint64_t>(level)});
+        const base::Outcome<Sheet> sheet = MakeSheet({.Count = 56,
+                                                      .Kinds = {},
+                                                      .Degree = 12,
+                                                      .Level = level,
+                                                      .Seed = static_cast<std::uint64_t>(level)});
         ASSERT_TRUE(sheet.Ok());
         for (const Exercise& exercise : sheet->Exercises) {
             SCOPED_TRACE(PlainText(exercise.Text));
@@ -144,9 +150,10 @@ TEST(SheetTest, EveryExerciseIsWhole)
             EXPECT_FALSE(exercise.Accepted.empty());
             EXPECT_LE(exercise.Accepted.size(), 24u);
             const std::vector<std::string> lines = PlainLines(exercise.Working);
-            if (AnswerIsPermutation(exercise.Kind) && exercise.Kind != Kind::Root)
+            if (AnswerIsPermutation(exercise.Kind) && exercise.Kind != Kind::Root) {
                 EXPECT_THAT(lines,
                             testing::Contains(testing::HasSubstr(std::get<std::string>(exercise.Answer))));
+            }
         }
     }
 }

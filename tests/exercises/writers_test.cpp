@@ -52,7 +52,10 @@ void ExpectBalancedBraces(const std::string& latex)
 
 class SheetFormatsTest : public testing::Test {
 protected:
-    void SetUp() override { sheet_ = MakeSheet({.Count = 28, .Degree = 8, .Level = 3, .Seed = 12}).Value(); }
+    void SetUp() override
+    {
+        sheet_ = MakeSheet({.Count = 28, .Kinds = {}, .Degree = 8, .Level = 3, .Seed = 12}).Value();
+    }
 
     Sheet sheet_;
 };
@@ -64,11 +67,12 @@ TEST_F(SheetFormatsTest, MarkdownAndTextHoldEveryExerciseTwice)
         for (const Exercise& exercise : sheet_.Exercises) {
             const std::string heading = "Esercizio " + std::to_string(exercise.Number) + "\n";
             EXPECT_EQ(Occurrences(text, heading), 2u) << heading;
-            if (const auto* solutions = std::get_if<std::vector<std::string>>(&exercise.Answer))
+            if (const auto* solutions = std::get_if<std::vector<std::string>>(&exercise.Answer)) {
                 for (const std::string& solution : *solutions)
                     EXPECT_THAT(text, HasSubstr(solution));
-            else
+            } else {
                 EXPECT_THAT(text, HasSubstr(AnswerText(exercise)));
+            }
         }
         // The key comes after every exercise.
         EXPECT_GT(text.find("Soluzioni"),
@@ -150,6 +154,19 @@ TEST(ProductWorkTest, ARefusedTextGivesTheAnalysisMessage)
     ASSERT_FALSE(open.Ok());
     EXPECT_EQ(open.Error().Message, "Manca una parentesi chiusa");
     EXPECT_FALSE(WriteProductWork("1 2)", WorkFormat::Text).Ok());
+    for (const std::int32_t degree : {-1, algebra::MaxDegree + 1})
+        EXPECT_EQ(ProductWork("(1 2)", degree).Error(), base::Fault("Il grado va da 0 a 256", "grado"));
+}
+
+// The empty product is the identity, with no steps and no empty formula.
+TEST(ProductWorkTest, TheEmptyProduct)
+{
+    const base::Outcome<std::string> latex = WriteProductWork("", WorkFormat::Latex);
+    ASSERT_TRUE(latex.Ok());
+    EXPECT_THAT(*latex, HasSubstr("Il prodotto $()$"));
+    EXPECT_THAT(*latex, HasSubstr("Cicli disgiunti: $()$"));
+    EXPECT_THAT(*latex, Not(HasSubstr("$$")));
+    EXPECT_THAT(*latex, Not(HasSubstr("\\begin{verbatim}")));
 }
 
 }  // namespace
