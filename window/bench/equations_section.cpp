@@ -128,8 +128,11 @@ void EquationsSection::Describe(workbench::Bench& bench)
         const bool held = k && !entry->Text(1).empty();
         rootsPlaced_.push_back(held ? static_cast<int>(bench.Equations.size()) : -1);
         if (held)
-            bench.Equations.push_back(
-                {.Kind = workbench::BenchEquation::Kind::Root, .Q = entry->Text(1), .K = *k});
+            bench.Equations.push_back({.Kind = workbench::BenchEquation::Kind::Root,
+                                       .P = {},
+                                       .R = {},
+                                       .Q = entry->Text(1),
+                                       .K = *k});
     }
 }
 
