@@ -5,9 +5,11 @@
 #include <charconv>
 #include <optional>
 #include <sstream>
+#include <type_traits>
 
 #include "algebra/permutation_details.h"
 #include "cli/usage_message.h"
+#include "exercises/kinds.h"
 #include "groups/cycle_types.h"
 #include "version.h"
 
@@ -38,12 +40,84 @@ std::optional<std::int64_t> ParseInteger(const std::string& text)
     return value;
 }
 
+// --esercizi and the options that go with it.
+CommandLine SheetOptions(const CLI::App& app, const CliOptions& given, const std::string& count,
+                         const std::string& kinds, const std::string& degree, const std::string& level,
+                         const std::string& seed, const std::string& format)
+{
+    if (!given.Texts.empty())
+        return base::Fault{"--esercizi non analizza testi: togli \"" + given.Texts.front() + "\"",
+                           "--esercizi"};
+    for (const char* other : {"--json", "--dettagli", "--potenza", "--tipi-ciclici", "--alterno", "--banco",
+                              "--verifica", "--passaggi"})
+        if (app.count(other) > 0)
+            return base::Fault{std::string("--esercizi non si combina con ") + other, "--esercizi"};
+    CliOptions options = given;
+    exercises::Options& sheet = options.Sheet.emplace();
+    sheet.Convention =
+        given.LeftToRight ? Permutation::Reading::LeftToRight : Permutation::Reading::RightToLeft;
+    // Each number as typed; its limits are the sheet's own check's.
+    const auto number = [](const std::string& text, const char* option, auto& into) -> base::Outcome<void> {
+        const std::optional<std::int64_t> value = ParseInteger(text);
+        if (!value || *value < 0)
+            return base::Fault{std::string(option) + " vuole un intero positivo, non \"" + text + "\"",
+                               option};
+        into = static_cast<std::remove_reference_t<decltype(into)>>(*value);
+        return {};
+    };
+    if (base::Outcome<void> read = number(count, "--esercizi", sheet.Count); !read)
+        return std::move(read).Error();
+    if (app.count("--grado") > 0)
+        if (base::Outcome<void> read = number(degree, "--grado", sheet.Degree); !read)
+            return std::move(read).Error();
+    if (app.count("--livello") > 0)
+        if (base::Outcome<void> read = number(level, "--livello", sheet.Level); !read)
+            return std::move(read).Error();
+    if (app.count("--seme") > 0) {
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), value);
+        if (seed.empty() || error != std::errc() || end != seed.data() + seed.size())
+            return base::Fault{"--seme vuole un intero da 0 a " + std::to_string(UINT64_MAX) + ", non \"" +
+                                   seed + "\"",
+                               "--seme"};
+        sheet.Seed = value;
+    }
+    if (app.count("--tipi") > 0) {
+        base::Outcome<std::vector<exercises::Kind>> chosen = exercises::ReadKinds(kinds);
+        if (!chosen)
+            return std::move(chosen).Error();
+        sheet.Kinds = std::move(chosen).Value();
+    }
+    if (base::Outcome<void> limits = exercises::CheckOptions(sheet); !limits)
+        return std::move(limits).Error();
+    if (app.count("--formato") > 0) {
+        base::Outcome<exercises::Format> read = exercises::ReadFormat(format);
+        if (!read)
+            return std::move(read).Error();
+        options.SheetFormat = *read;
+    }
+    return {options};
+}
+
+// CLI11's help, but for an option of two values, which it would write
+// "COMPITO x 2": the two are named instead.
+class HelpFormatter : public CLI::Formatter {
+public:
+    std::string make_option_opts(const CLI::Option* option) const override
+    {
+        if (option->get_expected_min() == 2)
+            return " " + option->get_type_name();
+        return CLI::Formatter::make_option_opts(option);
+    }
+};
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const argv[])
 {
     CliOptions options;
-    std::string exponent, degree, cycleTypes, benchFile;
+    std::string exponent, degree, cycleTypes, benchFile, sheetCount, kinds, level, seed, format;
+    std::vector<std::string> check;
 
     CLI::App app(Description, "ciclomastro-cli");
     app.set_help_flag("-h,--help", "mostra questo aiuto ed esce")->group("OPZIONI");
@@ -78,10 +152,46 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
         ->type_name("FILE")
         ->group("OPZIONI")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--verifica", check,
+                   "verifica invece la RISPOSTA data al COMPITO (un'espressione del banco): esce con 0 se è "
+                   "giusta, 1 se è sbagliata")
+        ->type_name("COMPITO RISPOSTA")
+        ->expected(2)
+        ->group("VERIFICA");
+    app.add_option("--passaggi", options.Trace,
+                   "con --verifica: i passaggi di un elemento, il suo valore dopo ogni fattore (ripetibile; "
+                   "anche più righe in un solo argomento)")
+        ->type_name("RIGHE")
+        ->group("VERIFICA");
+    app.add_flag("--sinistra-destra", options.LeftToRight,
+                 "con --verifica o --esercizi: i prodotti si leggono da sinistra a destra, come in GAP")
+        ->group("VERIFICA");
+    app.add_option("--esercizi", sheetCount, "scrive invece un foglio di N esercizi con le soluzioni svolte")
+        ->type_name("N")
+        ->group("ESERCIZI")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--tipi", kinds,
+                   "con --esercizi: i tipi di esercizio, separati da virgole (tutti, se manca)")
+        ->type_name("LISTA")
+        ->group("ESERCIZI")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--livello", level, "con --esercizi: la difficoltà, da 1 a 3")
+        ->type_name("L")
+        ->group("ESERCIZI")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--seme", seed, "con --esercizi: il seme; lo stesso seme dà lo stesso foglio")
+        ->type_name("S")
+        ->group("ESERCIZI")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--formato", format, "con --esercizi: testo, json, markdown, latex o moodle")
+        ->type_name("F")
+        ->group("ESERCIZI")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option("TESTO", options.Texts, "i testi da analizzare; senza, lo standard input")->type_name("");
     app.footer("Guida completa: man ciclomastro-cli");
     app.allow_extras();  // an unknown option is reported below, in Italian
 
+    app.formatter(std::make_shared<HelpFormatter>());
     auto& formatter = *app.get_formatter();
     formatter.label("Usage", "Uso");
     formatter.label("OPTIONS", "OPZIONI");
@@ -107,6 +217,12 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
                                "--potenza"};
         options.Exponent = *value;
     }
+    const bool sheet = app.count("--esercizi") > 0;
+    if (sheet)
+        return SheetOptions(app, options, sheetCount, kinds, degree, level, seed, format);
+    for (const char* sheetOnly : {"--tipi", "--livello", "--seme", "--formato"})
+        if (app.count(sheetOnly) > 0)
+            return base::Fault{std::string(sheetOnly) + " vale solo con --esercizi", sheetOnly};
     if (!degree.empty() || app.count("--grado") > 0) {
         const std::optional<std::int64_t> value = ParseInteger(degree);
         if (!value || *value < 0 || *value > MaxDegree)
@@ -128,6 +244,20 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
         options.CycleTypes = static_cast<std::uint32_t>(*value);
     } else if (options.OnlyAlternating) {
         return base::Fault{"--alterno vale solo con --tipi-ciclici", "--alterno"};
+    }
+    if (!check.empty()) {
+        if (!options.Texts.empty())
+            return base::Fault{"--verifica non analizza testi: togli \"" + options.Texts.front() + "\"",
+                               "--verifica"};
+        for (const char* other : {"--dettagli", "--potenza", "--tipi-ciclici", "--alterno", "--banco"})
+            if (app.count(other) > 0)
+                return base::Fault{std::string("--verifica non si combina con ") + other, "--verifica"};
+        options.Check = {check[0], check[1]};
+    } else {
+        for (const char* checkOnly : {"--passaggi", "--sinistra-destra"})
+            if (app.count(checkOnly) > 0)
+                return base::Fault{std::string(checkOnly) + " vale solo con --verifica o --esercizi",
+                                   checkOnly};
     }
     if (app.count("--banco") > 0) {
         if (!options.Texts.empty())

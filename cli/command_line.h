@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "base/outcome.h"
+#include "exercises/options.h"
+#include "exercises/sheet_output.h"
 
 namespace cli {
 
@@ -22,6 +24,15 @@ struct CliOptions {
     std::optional<std::uint32_t> CycleTypes;  // --tipi-ciclici N, 1 to 30: that table instead of any analysis
     bool OnlyAlternating = false;             // --alterno: the table of A_n
     std::optional<std::string> BenchFile;     // --banco FILE, "-" for standard input: that bench's results
+    // --verifica COMPITO RISPOSTA: the check of that answer to that task.
+    std::optional<std::pair<std::string, std::string>> Check;
+    std::vector<std::string> Trace;  // --passaggi RIGHE, each line one element's steps
+    bool LeftToRight = false;        // --sinistra-destra: products read left to right
+    // --esercizi N: a sheet of N exercises and its key instead; --tipi,
+    // --grado (the sheet's n), --livello, --seme and --sinistra-destra make
+    // it.
+    std::optional<exercises::Options> Sheet;
+    exercises::Format SheetFormat = exercises::Format::Text;  // --formato
 };
 
 // --help or --version: the text to print on standard output before ending
@@ -40,7 +51,10 @@ using CommandLine = base::Outcome<std::variant<CliOptions, PrintAndExit>>;
 // that is not a 64-bit signed integer, a degree outside 0..256, an n of
 // --tipi-ciclici outside 1..30, --tipi-ciclici with texts and --alterno
 // without it, --banco with texts or with any option but --json; "--" ends
-// the options, so that a text may start with "-".
+// the options, so that a text may start with "-". --verifica takes no texts
+// and only --passaggi, --sinistra-destra, --grado (0..256) and --json
+// beside it; --esercizi takes no texts and only --tipi, --grado (the
+// sheet's n), --livello, --seme, --sinistra-destra and --formato.
 CommandLine ParseCommandLine(int argc, const char* const argv[]);
 
 }  // namespace cli

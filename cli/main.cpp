@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "cli/bench_run.h"
+#include "cli/check_run.h"
 #include "cli/command_line.h"
 #include "cli/line_reader.h"
 #include "cli/report_writer.h"
@@ -48,6 +49,20 @@ int main(int argc, char* argv[])
             return Fail(run.Error().Message);
         std::fwrite(run->Output.data(), 1, run->Output.size(), stdout);
         return std::fflush(stdout) == 0 ? run->Status : Fail("impossibile scrivere sullo standard output");
+    }
+    if (options.Check) {
+        const CheckRun run = RunCheck(options);
+        std::fwrite(run.Output.data(), 1, run.Output.size(), stdout);
+        if (!run.Error.empty())
+            std::fprintf(stderr, "ciclomastro-cli: %s\n", run.Error.c_str());
+        return std::fflush(stdout) == 0 ? run.Status : Fail("impossibile scrivere sullo standard output");
+    }
+    if (options.Sheet) {
+        const base::Outcome<std::string> out = exercises::WriteSheet(*options.Sheet, options.SheetFormat);
+        if (!out)
+            return Fail(out.Error().Message + " (vedi --help)");
+        std::fwrite(out->data(), 1, out->size(), stdout);
+        return std::fflush(stdout) == 0 ? AllAccepted : Fail("impossibile scrivere sullo standard output");
     }
     if (options.CycleTypes) {
         const CycleTypeTable table = CycleTypesOfSymmetric(*options.CycleTypes, options.OnlyAlternating);

@@ -17,6 +17,8 @@ std::string PlaceText(const base::Fault& fault, std::string_view fieldText)
     std::string place = "(";
     if (!fault.Field.empty())
         place += fault.Field + ", ";
+    if (fault.Line > 0)
+        place += "riga " + std::to_string(fault.Line) + ", ";
     return place + "carattere " + std::to_string(CharacterAt(fieldText, fault.Position)) + ")";
 }
 

@@ -17,8 +17,9 @@ namespace presentation {
 std::size_t CharacterAt(std::string_view text, std::size_t offset);
 
 // "(definizione, carattere 3)": the fault's field and character in
-// fieldText, the text of that field. "(carattere 3)" when the fault names
-// no field.
+// fieldText, the text of that field (of its line, for a field of several
+// lines: "(passaggi, riga 2, carattere 3)"). "(carattere 3)" when the
+// fault names no field.
 std::string PlaceText(const base::Fault& fault, std::string_view fieldText);
 
 // The message and its place: "Manca ... (definizione, carattere 3)".

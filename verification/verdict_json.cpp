@@ -1,6 +1,7 @@
 #include "verification/verdict_json.h"
 
 #include "presentation/fault_text.h"
+#include "presentation/verification_fields.h"
 #include "verification/catalogue.h"
 
 namespace verification {
@@ -14,18 +15,6 @@ Json OrNull(const std::string& text)
     return text.empty() ? Json() : Json(text);
 }
 
-std::string ErrorText(const base::Fault& fault, const PermutationTask& task)
-{
-    if (fault.Field == field::Trace && fault.Line >= 1 && fault.Line <= task.Trace.size()) {
-        base::Fault placed = fault;
-        placed.Field += ", riga " + std::to_string(fault.Line);
-        return presentation::FaultText(placed, task.Trace[fault.Line - 1]);
-    }
-    if (fault.Field == field::Trace)
-        return presentation::FaultText(fault, "");
-    return presentation::FaultText(fault, fault.Field == field::Task ? task.Task : task.Answer);
-}
-
 }  // namespace
 
 Json PermutationVerdictJson(const PermutationTask& task, const base::Outcome<PermutationVerdict>& outcome)
@@ -34,7 +23,7 @@ Json PermutationVerdictJson(const PermutationTask& task, const base::Outcome<Per
     json["compito"] = task.Task;
     json["risposta"] = task.Answer;
     if (!outcome) {
-        json["errore"] = ErrorText(outcome.Error(), task);
+        json["errore"] = presentation::verification_texts::PermutationFaultText(task, outcome.Error());
         return json;
     }
     const PermutationVerdict& verdict = *outcome;

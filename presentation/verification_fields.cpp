@@ -1,0 +1,69 @@
+#include "presentation/verification_fields.h"
+
+#include <array>
+
+#include "presentation/fault_text.h"
+#include "verification/catalogue.h"
+
+namespace presentation::verification_texts {
+
+std::string PermutationFaultText(const verification::PermutationTask& task, const base::Fault& fault)
+{
+    std::string_view text = task.Task;
+    if (fault.Field == Answer.Key)
+        text = task.Answer;
+    else if (fault.Field == Trace.Key)
+        text = fault.Line >= 1 && fault.Line <= task.Trace.size()
+                   ? std::string_view(task.Trace[fault.Line - 1])
+                   : std::string_view();
+    return FaultText(fault, text);
+}
+
+std::span<const Label* const> Labels()
+{
+    static const std::array labels{&Task,      &Answer,     &Trace, &Kind,  &Outcome,
+                                   &Diagnosis, &FirstWrong, &Way,   &Steps, &Check};
+    return labels;
+}
+
+FieldList PermutationVerdictFields(const verification::PermutationTask& task,
+                                   const base::Outcome<verification::PermutationVerdict>& verdict)
+{
+    FieldList fields;
+    if (!verdict) {
+        fields.emplace_back(Outcome, PermutationFaultText(task, verdict.Error()));
+        return fields;
+    }
+    fields.emplace_back(Outcome, verdict->Message);
+    if (verdict->Diagnosis)
+        fields.emplace_back(Diagnosis, std::string(verification::CodeOf(*verdict->Diagnosis)));
+    if (const auto& wrong = verdict->FirstWrong) {
+        fields.emplace_back(FirstWrong, wrong->Element + ": la risposta lo manda in " + wrong->GivenImage +
+                                            ", il compito in " + wrong->ExpectedImage);
+        fields.emplace_back(Way, wrong->Trace.Text);
+    }
+    if (!verdict->Steps.empty()) {
+        std::string steps;
+        for (const verification::StepCheck& step : verdict->Steps)
+            steps += (steps.empty() ? "" : "\n") + std::string("riga ") + std::to_string(step.Line) + ": " +
+                     step.Message;
+        fields.emplace_back(Steps, std::move(steps));
+    }
+    return fields;
+}
+
+FieldList AnswerVerdictFields(const base::Outcome<verification::AnswerVerdict>& verdict,
+                              std::string_view faultFieldText)
+{
+    FieldList fields;
+    if (!verdict) {
+        fields.emplace_back(Outcome, FaultText(verdict.Error(), faultFieldText));
+        return fields;
+    }
+    fields.emplace_back(Outcome, verdict->Message);
+    if (verdict->Mistake)
+        fields.emplace_back(Diagnosis, std::string(verification::CodeOf(*verdict->Mistake)));
+    return fields;
+}
+
+}  // namespace presentation::verification_texts

@@ -1,0 +1,63 @@
+#pragma once
+
+// "Verifica": the captions and hints of the check of a student's answer,
+// and a verdict as a list of fields, which the Verifica window, the command
+// line's --verifica and the page show. The verdicts' sentences themselves
+// come from the checks' catalogue (verification/catalogue.h).
+
+#include <span>
+#include <string>
+
+#include "base/outcome.h"
+#include "presentation/field.h"
+#include "verification/answer_verdict.h"
+#include "verification/permutation_check.h"
+
+namespace presentation::verification_texts {
+
+inline constexpr Label Task{
+    "compito", "Compito",
+    "Il compito: un'espressione nella notazione del banco, con cicli, nomi delle righe del "
+    "banco, potenze e commutatori"};
+inline constexpr Label Answer{"risposta", "Risposta",
+                              "La tua risposta: cicli, anche non disgiunti, come (1 2 3)(4 5)"};
+inline constexpr Label Trace{
+    "passaggi", "Passaggi",
+    "Facoltativi: i tuoi passaggi, un elemento per riga, seguito dal suo valore dopo ogni "
+    "fattore del compito nell'ordine in cui agiscono: 1 2 2 3, o 1 → 2 → 2 → 3"};
+inline constexpr Label Kind{
+    "tipo", "Che cosa si verifica",
+    "La permutazione del compito, oppure il suo ordine, la sua parità o il suo tipo ciclico"};
+inline constexpr Label Outcome{"esito", "Esito", "Se la risposta è giusta, e che cosa non va"};
+inline constexpr Label Diagnosis{"diagnosi", "Diagnosi", "L'errore tipico che spiega la risposta sbagliata"};
+inline constexpr Label FirstWrong{
+    "elemento", "Primo elemento sbagliato",
+    "Il primo elemento, in ordine naturale, che la risposta manda altrove: dove lo "
+    "manda la risposta e dove il compito"};
+inline constexpr Label Way{
+    "passaggi_elemento", "Percorso nel compito",
+    "Lo stesso elemento attraverso i fattori del compito, come una riga dei passaggi della "
+    "finestra principale"};
+inline constexpr Label Steps{"passi", "Controllo dei passaggi",
+                             "Ogni riga dei tuoi passaggi: giusta, o il primo passo sbagliato e il fattore"};
+inline constexpr Label Check{"verifica", "Verifica", "Verifica la risposta"};
+
+std::span<const Label* const> Labels();
+
+// A fault of a check: its message and where it lies, in the text of the
+// task's field at fault (a line of the steps for a fault in them).
+std::string PermutationFaultText(const verification::PermutationTask& task, const base::Fault& fault);
+
+// Esito, then Diagnosi, Primo elemento sbagliato and Percorso nel compito
+// when the answer is wrong, then Controllo dei passaggi when steps were
+// given (one line each); or one field Esito holding the fault and where it
+// lies, in the text of the field at fault.
+FieldList PermutationVerdictFields(const verification::PermutationTask& task,
+                                   const base::Outcome<verification::PermutationVerdict>& verdict);
+
+// Esito, and Diagnosi when wrong; or Esito holding the fault, answerText
+// being the text of the field at fault.
+FieldList AnswerVerdictFields(const base::Outcome<verification::AnswerVerdict>& verdict,
+                              std::string_view faultFieldText);
+
+}  // namespace presentation::verification_texts
