@@ -6,6 +6,7 @@
 #include "presentation/field.h"
 #include "presentation/group_fields.h"
 #include "presentation/main_window_labels.h"
+#include "presentation/practice_fields.h"
 #include "presentation/verification_fields.h"
 #include "presentation/window_labels.h"
 

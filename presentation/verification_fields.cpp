@@ -53,11 +53,15 @@ FieldList PermutationVerdictFields(const verification::PermutationTask& task,
 }
 
 FieldList AnswerVerdictFields(const base::Outcome<verification::AnswerVerdict>& verdict,
-                              std::string_view faultFieldText)
+                              const CheckInputs& inputs)
 {
     FieldList fields;
     if (!verdict) {
-        fields.emplace_back(Outcome, FaultText(verdict.Error(), faultFieldText));
+        std::string_view text;
+        for (const auto& [key, given] : inputs)
+            if (key == verdict.Error().Field)
+                text = given;
+        fields.emplace_back(Outcome, FaultText(verdict.Error(), text));
         return fields;
     }
     fields.emplace_back(Outcome, verdict->Message);

@@ -7,6 +7,8 @@
 
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/outcome.h"
 #include "presentation/field.h"
@@ -55,9 +57,13 @@ std::string PermutationFaultText(const verification::PermutationTask& task, cons
 FieldList PermutationVerdictFields(const verification::PermutationTask& task,
                                    const base::Outcome<verification::PermutationVerdict>& verdict);
 
-// Esito, and Diagnosi when wrong; or Esito holding the fault, answerText
-// being the text of the field at fault.
+// The texts a check was given, each by its field's key ("compito",
+// "risposta", "x", ...), to place a fault in.
+using CheckInputs = std::vector<std::pair<std::string_view, std::string_view>>;
+
+// Esito, and Diagnosi when wrong; or Esito holding the fault, placed in
+// the input whose key is the fault's field.
 FieldList AnswerVerdictFields(const base::Outcome<verification::AnswerVerdict>& verdict,
-                              std::string_view faultFieldText);
+                              const CheckInputs& inputs);
 
 }  // namespace presentation::verification_texts

@@ -13,7 +13,11 @@ inline constexpr Label Bench{
     "banco", "Banco delle permutazioni",
     "Permutazioni con un nome, espressioni, coniugio, equazioni e il gruppo generato"};
 inline constexpr Label Guide{"guida", "Guida", "La guida di Ciclomastro"};
+inline constexpr Label Verification{"verifica", "Verifica",
+                                    "La tua risposta a un compito: se è giusta, e se no quale errore e dove"};
+inline constexpr Label Practice{"esercitati", "Esercitati",
+                                "Esercizi sempre nuovi, ciascuno verificato, con lo svolgimento a richiesta"};
 
-inline constexpr const Label* All[] = {&Details, &Bench, &Guide};
+inline constexpr const Label* All[] = {&Details, &Bench, &Guide, &Verification, &Practice};
 
 }  // namespace presentation::windows

@@ -12,7 +12,9 @@
 #include "window/companion_placement.h"
 #include "window/details_window.h"
 #include "window/guide_window.h"
+#include "window/practice_window.h"
 #include "window/source_line_edit.h"
+#include "window/verification_window.h"
 
 using namespace algebra;
 
@@ -47,6 +49,10 @@ CompanionWindows::CompanionWindows(QWidget& form, SourceLineEdit& input,
     connect(details, &QShortcut::activated, this, &CompanionWindows::OpenDetails);
     auto* bench = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), &form);
     connect(bench, &QShortcut::activated, this, &CompanionWindows::OpenBench);
+    auto* verification = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &form);
+    connect(verification, &QShortcut::activated, this, &CompanionWindows::OpenVerification);
+    auto* practice = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), &form);
+    connect(practice, &QShortcut::activated, this, &CompanionWindows::OpenPractice);
     auto* help = new QShortcut(Qt::Key_F1, &form);
     connect(help, &QShortcut::activated, this, &CompanionWindows::OpenGuide);
 
@@ -126,6 +132,34 @@ void CompanionWindows::OpenBench()
     Open(*bench_, form_);
 }
 
+void CompanionWindows::OpenVerification()
+{
+    if (!verification_) {
+        verification_ = std::make_unique<VerificationWindow>();
+        verification_->installEventFilter(this);
+        connect(verification_.get(), &VerificationWindow::helpRequested, this, [this] {
+            OpenGuide();
+            guide_->ShowSection("Verifica");
+        });
+        // The task may name the bench's rows, while the bench is open.
+        verification_->SetBenchSource([this] { return bench_ ? bench_->Bench() : workbench::Bench(); });
+    }
+    Open(*verification_, form_);
+}
+
+void CompanionWindows::OpenPractice()
+{
+    if (!practice_) {
+        practice_ = std::make_unique<PracticeWindow>();
+        practice_->installEventFilter(this);
+        connect(practice_.get(), &PracticeWindow::helpRequested, this, [this] {
+            OpenGuide();
+            guide_->ShowSection("Esercizi");
+        });
+    }
+    Open(*practice_, form_);
+}
+
 void CompanionWindows::OpenGuide()
 {
     if (!guide_) {
@@ -141,7 +175,8 @@ bool CompanionWindows::eventFilter(QObject* watched, QEvent* event)
         OpenDetails();
     // Esc closes a companion window, as it closes a dialog. It reaches the
     // window when the control that has the focus leaves it alone.
-    if ((watched == details_.get() || watched == bench_.get() || watched == guide_.get()) &&
+    if ((watched == details_.get() || watched == bench_.get() || watched == guide_.get() ||
+         watched == verification_.get() || watched == practice_.get()) &&
         event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
@@ -157,6 +192,10 @@ bool CompanionWindows::eventFilter(QObject* watched, QEvent* event)
             bench_->close();
         if (guide_)
             guide_->close();
+        if (verification_)
+            verification_->close();
+        if (practice_)
+            practice_->close();
     }
     return false;
 }
@@ -173,8 +212,18 @@ void CompanionWindows::AddDetailsEntry(QMenu& menu)
     bench->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     bench->setShortcutContext(Qt::WidgetShortcut);
     connect(bench, &QAction::triggered, this, &CompanionWindows::OpenBench);
+    auto* verification = new QAction("Verifica...", &menu);
+    verification->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    verification->setShortcutContext(Qt::WidgetShortcut);
+    connect(verification, &QAction::triggered, this, &CompanionWindows::OpenVerification);
+    auto* practice = new QAction("Esercitati...", &menu);
+    practice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    practice->setShortcutContext(Qt::WidgetShortcut);
+    connect(practice, &QAction::triggered, this, &CompanionWindows::OpenPractice);
     QAction* first = menu.actions().value(0);
     menu.insertAction(first, entry);
     menu.insertAction(first, bench);
+    menu.insertAction(first, verification);
+    menu.insertAction(first, practice);
     menu.insertSeparator(first);
 }

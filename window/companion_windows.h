@@ -17,6 +17,8 @@ class SourceLineEdit;
 class BenchWindow;
 class DetailsWindow;
 class GuideWindow;
+class PracticeWindow;
+class VerificationWindow;
 
 // The windows that go with one main window: the details window, the bench
 // and the guide. Each is made when first opened, and closes with the main
@@ -26,7 +28,8 @@ class GuideWindow;
 // "Dettagli della permutazione..." at the top of the right-click menus of
 // the input field, the output fields and the steps memo, and on a
 // double-click on the picture. The bench opens on Ctrl+B and on the entry
-// "Banco delle permutazioni..." right below that one. The guide opens on
+// "Banco delle permutazioni..." right below that one, "Verifica" on Ctrl+R
+// and "Esercitati" on Ctrl+T, each on its entry below the bench's. The guide opens on
 // F1 in the main window or in the details window, and at its section on
 // the bench on F1 in the bench. Each opens beside the main window, inside the
 // screen (window/companion_placement.h), and closes on Esc.
@@ -48,11 +51,15 @@ public:
     DetailsWindow* Details() const { return details_.get(); }
     BenchWindow* Bench() const { return bench_.get(); }
     GuideWindow* Guide() const { return guide_.get(); }
+    VerificationWindow* Verification() const { return verification_.get(); }
+    PracticeWindow* Practice() const { return practice_.get(); }
 
 public slots:
     void OpenDetails();
     void OpenBench();
     void OpenGuide();
+    void OpenVerification();
+    void OpenPractice();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,6 +75,8 @@ private:
     std::unique_ptr<DetailsWindow> details_;
     std::unique_ptr<BenchWindow> bench_;
     std::unique_ptr<GuideWindow> guide_;
+    std::unique_ptr<VerificationWindow> verification_;
+    std::unique_ptr<PracticeWindow> practice_;
     // What the details window shows first, until it exists.
     QString status_;
     std::optional<algebra::ProductReadings> accepted_;

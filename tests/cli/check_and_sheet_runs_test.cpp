@@ -97,12 +97,14 @@ TEST_P(CheckAndSheetRunTest, WritesAndEndsAsExpected)
     EXPECT_EQ(run.Status, c.Status);
     // Where the case gives no text, the output is checked by the tests
     // below, or only said to be there.
-    if (!c.Output.empty())
+    if (!c.Output.empty()) {
         EXPECT_EQ(run.Output, c.Output);
-    if (!c.Error.empty() || c.Status != 2)
+    }
+    if (!c.Error.empty() || c.Status != 2) {
         EXPECT_EQ(run.Error, c.Error);
-    else
+    } else {
         EXPECT_FALSE(run.Error.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, CheckAndSheetRunTest, testing::ValuesIn(Cases), [](const auto& info) {

@@ -280,13 +280,15 @@ private slots:
         QMenu* menu = ContextMenu(Form1->EditPermutazione);
         QVERIFY(menu != nullptr);
         QCOMPARE(Captions(*menu),
-                 QStringList({"Dettagli della permutazione...", "Banco delle permutazioni...", "Annulla",
-                              "Rifai", "Taglia", "Copia", "Incolla", "Elimina", "Seleziona tutto"}));
+                 QStringList({"Dettagli della permutazione...", "Banco delle permutazioni...", "Verifica...",
+                              "Esercitati...", "Annulla", "Rifai", "Taglia", "Copia", "Incolla", "Elimina",
+                              "Seleziona tutto"}));
         menu->close();
         menu = ContextMenu(Form1->MemoPassaggi->viewport());
         QVERIFY(menu != nullptr);
-        QCOMPARE(Captions(*menu), QStringList({"Dettagli della permutazione...",
-                                               "Banco delle permutazioni...", "Copia", "Seleziona tutto"}));
+        QCOMPARE(Captions(*menu),
+                 QStringList({"Dettagli della permutazione...", "Banco delle permutazioni...", "Verifica...",
+                              "Esercitati...", "Copia", "Seleziona tutto"}));
         menu->close();
         menu = ContextMenu(Form1->EditParita);
         QVERIFY(menu != nullptr);
