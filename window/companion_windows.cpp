@@ -85,6 +85,9 @@ CompanionWindows::~CompanionWindows() = default;
 void CompanionWindows::ShowRun(const QString& status, std::optional<ProductReadings> accepted)
 {
     if (accepted) {
+        acceptedText_ = input_.text();
+        if (details_)
+            details_->SetProductText(acceptedText_);
         if (bench_)
             bench_->SetMainProduct(accepted->RightToLeft);
         else
@@ -106,6 +109,7 @@ void CompanionWindows::OpenDetails()
         details_->installEventFilter(this);
         connect(details_.get(), &DetailsWindow::helpRequested, this, &CompanionWindows::OpenGuide);
         details_->ShowRun(status_, std::move(accepted_));
+        details_->SetProductText(acceptedText_);
         accepted_.reset();
     }
     Open(*details_, form_);

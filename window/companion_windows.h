@@ -80,6 +80,8 @@ private:
     // What the details window shows first, until it exists.
     QString status_;
     std::optional<algebra::ProductReadings> accepted_;
+    // The last accepted product as typed, for the details' export.
+    QString acceptedText_;
     // The last accepted product, for the bench, until it exists.
     std::optional<algebra::Permutation> lastAccepted_;
 };

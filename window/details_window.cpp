@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -22,6 +23,7 @@
 
 #include "algebra/permutation_details.h"
 #include "analysis/messages.h"
+#include "exercises/product_work.h"
 #include "presentation/details_fields.h"
 #include "window/cycle_diagram.h"
 #include "window/cycle_picture.h"
@@ -151,8 +153,13 @@ DetailsWindow::DetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     diagram_->addAction(copyImage_);
     diagram_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
+    auto* exportWorking = new QAction("Esporta lo svolgimento...", this);
+    exportWorking->setToolTip(
+        "Scrive il prodotto con i passaggi e i dettagli in un file Markdown o LaTeX, da "
+        "consegnare");
+    connect(exportWorking, &QAction::triggered, this, &DetailsWindow::ChooseFileAndExportWorking);
     auto* buttons = new QHBoxLayout;
-    for (QAction* action : {saveImage_, copyImage_}) {
+    for (QAction* action : {saveImage_, copyImage_, exportWorking}) {
         auto* button = new QPushButton(action->text());
         button->setToolTip(action->toolTip());
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
@@ -276,6 +283,38 @@ bool DetailsWindow::SaveImage(const QString& path)
 void DetailsWindow::CopyImage()
 {
     QGuiApplication::clipboard()->setImage(CyclePicture(diagram_->PictureSource()));
+}
+
+bool DetailsWindow::ExportWorking(const QString& path)
+{
+    const exercises::WorkFormat format = path.endsWith(".tex", Qt::CaseInsensitive)
+                                             ? exercises::WorkFormat::Latex
+                                             : exercises::WorkFormat::Markdown;
+    const base::Outcome<std::string> text =
+        exercises::WriteProductWork(typed_.toStdString(), format, degree_->value());
+    QSaveFile file(path);
+    if (text && file.open(QIODevice::WriteOnly) &&
+        file.write(text->data(), static_cast<qint64>(text->size())) == static_cast<qint64>(text->size()) &&
+        file.commit())
+        return true;
+    QMessageBox::warning(this, "Esporta lo svolgimento",
+                         text ? QString("Impossibile scrivere il file «%1»: %2").arg(path, file.errorString())
+                              : FromUtf8(text.Error().Message));
+    return false;
+}
+
+void DetailsWindow::ChooseFileAndExportWorking()
+{
+    QFileDialog dialog(this, "Esporta lo svolgimento");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({"Markdown (*.md)", "LaTeX (*.tex)"});
+    dialog.setDefaultSuffix("md");
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter.contains("*.tex") ? "tex" : "md");
+    });
+    dialog.selectFile("svolgimento.md");
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        ExportWorking(dialog.selectedFiles().constFirst());
 }
 
 void DetailsWindow::ChooseFileAndSaveImage()

@@ -50,9 +50,20 @@ public:
     // Puts the drawing on the clipboard, as an image.
     void CopyImage();
 
+    // The text of the last accepted product as typed in the main window,
+    // which "Esporta lo svolgimento..." writes out with its working.
+    void SetProductText(const QString& typed) { typed_ = typed; }
+
+    // Writes the last accepted product with its steps and details to path,
+    // as Markdown, or LaTeX for a name ending in .tex. When it cannot, says
+    // why in a message box. Gives whether the file was written.
+    bool ExportWorking(const QString& path);
+
 public slots:
     // "Salva immagine...": asks for the file's name, then saves.
     void ChooseFileAndSaveImage();
+    // "Esporta lo svolgimento...": asks for the file's name, then writes.
+    void ChooseFileAndExportWorking();
 
 signals:
     // F1 was pressed in the window.
@@ -72,6 +83,7 @@ private:
     algebra::ProductReadings product_;  // the last accepted product
     algebra::Permutation value_;        // what its details describe, for its powers
     bool productShown_ = false;         // whether the fields show product_
+    QString typed_;                     // product_ as typed in the main window
 
     QFormLayout* form_;
     std::vector<QWidget*> productFields_;  // dimmed after a refused text

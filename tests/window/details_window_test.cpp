@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QtTest>
@@ -686,6 +687,26 @@ private slots:
     {
         QVERIFY(OpenDetails());
         QVERIFY(QFontInfo(Details()->Field("Notazione a due righe")->font()).fixedPitch());
+    }
+
+    // The last accepted product written out with its working, Markdown or
+    // LaTeX by the name; a refused text after it changes nothing.
+    void exportsTheWorking()
+    {
+        TypeIntoInput("(1 2)(2 3)");
+        QVERIFY(OpenDetails());
+        TypeIntoInput("(");
+        QTemporaryDir folder;
+        const auto written = [&folder](const QString& name) {
+            QFile file(folder.filePath(name));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QVERIFY(Details()->ExportWorking(folder.filePath("svolgimento.md")));
+        const QString markdown = written("svolgimento.md");
+        QVERIFY2(markdown.contains("(1 2)(2 3)") && markdown.contains("1 1   1 2   >  1 2"),
+                 qPrintable(markdown));
+        QVERIFY(Details()->ExportWorking(folder.filePath("svolgimento.tex")));
+        QVERIFY(written("svolgimento.tex").startsWith("\\documentclass"));
     }
 
 private:
