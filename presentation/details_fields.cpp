@@ -69,3 +69,17 @@ std::string WarningsText(const algebra::PermutationDetails& details)
 }
 
 }  // namespace presentation::details
+
+namespace presentation::details {
+
+std::string WarningLine(const std::vector<std::string>& warnings)
+{
+    if (warnings.empty())
+        return {};
+    std::string line = std::string(Warnings.Caption) + ": ";
+    for (std::size_t i = 0; i < warnings.size(); ++i)
+        line += (i == 0 ? "" : "; ") + warnings[i];
+    return line;
+}
+
+}  // namespace presentation::details

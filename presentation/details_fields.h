@@ -87,4 +87,9 @@ FieldList ProductFields(const algebra::PermutationDetails& details, std::int64_t
 // The warnings, one per line; empty when there is none.
 std::string WarningsText(const algebra::PermutationDetails& details);
 
+// The warnings on one line, as the main window shows them below its
+// fields: "Avviso: «1,2» è un solo elemento: ...; ..."; empty when there is
+// none.
+std::string WarningLine(const std::vector<std::string>& warnings);
+
 }  // namespace presentation::details

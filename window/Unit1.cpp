@@ -17,6 +17,7 @@
 #include "analysis/analysis.h"
 #include "analysis/messages.h"
 #include "analysis/result_display.h"
+#include "presentation/details_fields.h"
 #include "presentation/main_window_labels.h"
 #include "version.h"
 #include "window/companion_windows.h"
@@ -138,6 +139,17 @@ TForm1::TForm1(QWidget* parent)
     EditOrdine = MakeOutputEdit(content, {351, 198, 132, 28}, "1", main_window::Order);
     EditStato = MakeOutputEdit(content, {21, 169, 210, 28}, Messages::NoError, main_window::Status);
 
+    // The strip below the memo and the picture, the last of the client
+    // area, holds one line of a smaller font.
+    warning_ = new QLabel(content);
+    QFont small = font();
+    small.setPixelSize(12);
+    warning_->setFont(small);
+    warning_->setGeometry(18, 401, ClientWidth - 18 - 5, ClientHeight - 401);
+    warning_->setObjectName("Avviso");
+    warning_->setAccessibleName(FromUtf8(presentation::details::Warnings.Caption));
+    warning_->hide();
+
     const std::pair<QWidget*, const char*> names[] = {
         {LabelTitolo, "LabelTitolo"},
         {LabelAutore, "LabelAutore"},
@@ -216,5 +228,20 @@ void TForm1::EditPermutazioneChange(QObject* /*Sender*/)
     resultView_->ShowRun();
     // The companions get the product read both ways, a few small values,
     // rather than a copy of the analysis's tables.
-    companions_->ShowRun(EditStato->text(), product ? std::optional(ReadProduct(*product)) : std::nullopt);
+    std::optional<ProductReadings> readings;
+    if (product) {
+        readings = ReadProduct(*product);
+        ShowWarning(ElementWarnings(*readings->RightToLeft.Points()));
+    }
+    companions_->ShowRun(EditStato->text(), std::move(readings));
+}
+
+void TForm1::ShowWarning(const std::vector<std::string>& warnings)
+{
+    const QString line = FromUtf8(presentation::details::WarningLine(warnings));
+    // Cut to the strip's width where it is longer; the tooltip holds it whole.
+    warning_->setText(warning_->fontMetrics().elidedText(line, Qt::ElideRight, warning_->width()));
+    warning_->setToolTip(line);
+    warning_->setAccessibleDescription(line);
+    warning_->setVisible(!line.isEmpty());
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "window/source_line_edit.h"
 
@@ -54,11 +56,19 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Shows, below the fields, what the last accepted text holds that looks
+    // like more than one element or like an operator; nothing when it holds
+    // nothing of the kind.
+    void ShowWarning(const std::vector<std::string>& warnings);
+
     // The window's colours and the output controls' from the theme's,
     // readable whatever the theme (window/readable_palette.h).
     void ApplyPalettes();
 
     QScrollArea* scrollArea_;
+    // Beside the controls above, in the free strip below the memo and the
+    // picture: the warning, when there is one. Not focusable, as the labels.
+    QLabel* warning_;
     std::unique_ptr<FormResultView> resultView_;  // the analysis's view on these controls
     std::unique_ptr<CompanionWindows> companions_;
 };
