@@ -31,8 +31,10 @@ public:
     // Inserts a copy of value after the last node and before the first.
     void AddRingElement(const TElement& value)
     {
+        // Left unwritten, as make_unique_for_overwrite would leave it; the
+        // page's libc++ has no make_unique_for_overwrite.
         if (!nodes_)
-            nodes_ = std::make_unique_for_overwrite<TRingNode[]>(TCycle::Capacity);
+            nodes_.reset(new TRingNode[TCycle::Capacity]);
         TRingNode* node = &nodes_[used_++];
         node->Element = value;
         if (Head == nullptr) {
