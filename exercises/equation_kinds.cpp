@@ -135,7 +135,7 @@ Exercise MakeRoot(Context& context)
     }
     exercise.Working.push_back(Paragraph(grouping << "."));
     if (solutions.empty()) {
-        const workbench::RootResult root = workbench::FindRoot(*q, k);
+        const workbench::RootsResult root = workbench::FindRoots(*q, k, 0);
         exercise.Working.push_back(
             Paragraph(RichText(root.Reason) << " Quindi l'equazione non ha soluzioni."));
     } else {

@@ -7,7 +7,9 @@
 #include "algebra/permutation_details.h"
 #include "analysis/cycle_tables.h"
 #include "analysis/messages.h"
+#include "base/integer.h"
 #include "presentation/fault_text.h"
+#include "presentation/subscripts.h"
 #include "workbench/expansion.h"
 
 using namespace workbench;
@@ -35,8 +37,9 @@ FieldList FaultFields(const base::Fault& fault, const std::string& fieldText)
 
 const Label& Degree()
 {
-    static const std::string hint = "Con n da 1 a " + std::to_string(algebra::MaxDegree) +
-                                    " anche 1, ..., n sono punti del banco, fissati da chi non li nomina";
+    static const std::string hint =
+        "Con n da 1 a " + std::to_string(algebra::MaxDegree) +
+        " anche 1, ..., n sono punti di ogni risposta, fissati da chi non li nomina";
     static const Label label{"grado", "Grado n", hint};
     return label;
 }
@@ -80,6 +83,8 @@ std::span<const Label* const> Labels()
         &Q,
         &K,
         &Solution,
+        &SolutionCount,
+        &Solutions,
         &Save,
         &Open,
         &Add,
@@ -135,8 +140,9 @@ FieldList ConjugacyFields(const ConjugacyPair& pair, const ConjugacyResult& resu
         fields.emplace_back(Conjugator, answer.Conjugator->CanonicalText);
         fields.emplace_back(Alignment, answer.AlignmentTop + "\n" + answer.AlignmentBottom);
     }
-    fields.emplace_back(ClassSize, answer.ClassSize);
-    fields.emplace_back(Centraliser, answer.CentraliserOrder);
+    const std::string group = InSymmetricGroup(*answer.Points);
+    fields.emplace_back(ClassSize, "Classe " + group, answer.ClassSize);
+    fields.emplace_back(Centraliser, "Centralizzante " + group, answer.CentraliserOrder);
     return fields;
 }
 
@@ -148,8 +154,35 @@ FieldList EquationFields(const BenchEquation& equation, const EquationResult& re
                                                                               : equation.Q);
     FieldList fields;
     const EquationAnswer& answer = *result;
-    fields.emplace_back(Solution, answer.Solution ? answer.Solution->CanonicalText : answer.Reason);
+    fields.emplace_back(Solution, answer.Solution ? answer.Solution->CanonicalText : NoSolutionText(answer));
+    if (equation.Kind != BenchEquation::Kind::Root)
+        return fields;
+    fields.emplace_back(SolutionCount, "Soluzioni " + InSymmetricGroup(*answer.Points),
+                        base::DecimalText(answer.Count));
+    if (answer.Solutions.size() > 1) {
+        std::string list;
+        for (const BenchValue& solution : answer.Solutions)
+            list += (list.empty() ? "" : "\n") + solution.CanonicalText;
+        if (const base::Integer more = answer.Count - answer.Solutions.size(); more > 0)
+            list += "\ne altre " + base::DecimalText(more);
+        fields.emplace_back(Solutions, std::move(list));
+    }
     return fields;
+}
+
+std::string NoSolutionText(const EquationAnswer& answer)
+{
+    return std::string(NoSolution) + ": " + answer.Reason;
+}
+
+std::string InSymmetricGroup(const algebra::PointSet& points)
+{
+    if (const std::optional<std::size_t> degree = SymmetricDegree(points))
+        return "in S" + Subscript(*degree);
+    std::string list;
+    for (const std::string& point : points.Names())
+        list += (list.empty() ? "" : ", ") + point;
+    return "sui punti {" + list + "}";
 }
 
 base::Outcome<std::string> ExpansionText(const Bench& bench, std::string_view expression)

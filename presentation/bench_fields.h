@@ -41,8 +41,10 @@ inline constexpr Label Definition{
 inline constexpr Label Canonical{"forma_canonica", "Forma canonica", "Il valore in forma canonica"};
 inline constexpr Label Order{"ordine", "Ordine", "L'ordine del valore"};
 inline constexpr Label Parity{"parita", "Parità", "La parità del valore"};
-inline constexpr Label CycleType{"tipo_ciclico", "Tipo ciclico",
-                                 "Le lunghezze dei cicli sui punti del banco, dalla maggiore alla minore"};
+inline constexpr Label CycleType{
+    "tipo_ciclico", "Tipo ciclico",
+    "Le lunghezze dei cicli, dalla maggiore alla minore, sui punti che il valore nomina "
+    "(anche attraverso le righe che usa) e 1, ..., n"};
 inline constexpr Label Fault{"errore", "Errore", "Perché il testo è rifiutato, e dove"};
 
 // The convention and the degree.
@@ -74,19 +76,22 @@ inline constexpr Label Y{"y", "y", "Un'espressione"};
 inline constexpr Label XValue{"valore_x", "Valore di x", "Il valore di x in forma canonica"};
 inline constexpr Label YValue{"valore_y", "Valore di y", "Il valore di y in forma canonica"};
 inline constexpr Label Conjugate{"coniugate", "Coniugate",
-                                 "Se x e y hanno lo stesso tipo ciclico sui punti del banco, e quindi sono "
-                                 "coniugate nel gruppo simmetrico"};
+                                 "Se x e y hanno lo stesso tipo ciclico sui loro punti e 1, ..., n, e quindi "
+                                 "sono coniugate nel gruppo simmetrico su quei punti"};
 inline constexpr Label Conjugator{"coniugante", "Coniugante σ", "Una σ con σ x σ⁻¹ = y"};
 inline constexpr Label Alignment{
     "allineamento", "Allineamento",
     "I cicli di x sopra quelli di y, dai più lunghi: leggendo da destra a sinistra σ "
     "manda ogni punto di x in quello sotto, da sinistra a destra ogni punto di y in "
     "quello sopra"};
+// Their captions name the group: "Classe in S₅", "Centralizzante sui punti
+// {a, b, c}" (InSymmetricGroup).
 inline constexpr Label ClassSize{"classe", "Classe di coniugio",
-                                 "Quante permutazioni dei punti del banco hanno il tipo ciclico di x"};
+                                 "Quante permutazioni dei punti di x e y (e 1, ..., n) hanno il tipo "
+                                 "ciclico di x"};
 inline constexpr Label Centraliser{
     "centralizzante", "Centralizzante",
-    "L'ordine del centralizzante di x nel gruppo simmetrico dei punti del banco"};
+    "L'ordine del centralizzante di x nel gruppo simmetrico dei punti di x e y (e 1, ..., n)"};
 
 // The equations.
 inline constexpr Label ProductEquation{"pxr=q", "p x r = q", "Un'equazione p x r = q"};
@@ -96,9 +101,22 @@ inline constexpr Label R{"r", "r", "Un'espressione; vuota è l'identità"};
 inline constexpr Label Q{"q", "q", "Un'espressione"};
 inline constexpr Label K{"k", "k", "Un intero, anche negativo"};
 inline constexpr Label Solution{"soluzione", "x", "La soluzione x, o perché non ce n'è"};
+// x^k = q: how many solutions, in which group ("Soluzioni in S₆"), and
+// the list of them.
+inline constexpr Label SolutionCount{"numero_soluzioni", "Soluzioni",
+                                     "Quante permutazioni x dei punti di q (e 1, ..., n) danno x^k = q"};
+inline constexpr Label Solutions{"soluzioni", "Elenco delle soluzioni",
+                                 "Ogni soluzione in forma canonica, fino alle prime 24"};
 
 // What x^k = q says when there is none.
 inline constexpr std::string_view NoSolution = "Nessuna soluzione";
+
+// "Nessuna soluzione: " and why.
+std::string NoSolutionText(const workbench::EquationAnswer& answer);
+
+// The group an answer is in: "in S₅" when its points are 1..5, else "sui
+// punti {a, b, c}" (the points in natural order).
+std::string InSymmetricGroup(const algebra::PointSet& points);
 
 // The file.
 inline constexpr Label Save{"salva", "Salva banco...", "Scrive il banco in un file"};
@@ -133,8 +151,10 @@ FieldList ExpressionFields(const std::string& text, const workbench::ExpressionR
 // or one field Errore.
 FieldList ConjugacyFields(const workbench::ConjugacyPair& pair, const workbench::ConjugacyResult& result);
 
-// An equation's answer: x, its value or "Nessuna soluzione: " and why; or
-// one field Errore.
+// An equation's answer: x, its value or "Nessuna soluzione: " and why;
+// for x^k = q also how many solutions there are in the symmetric group on
+// its points ("Soluzioni in S₆: 4") and, when more than one, the list of
+// them ("e altre N" after the first MaxListedRoots); or one field Errore.
 FieldList EquationFields(const workbench::BenchEquation& equation, const workbench::EquationResult& result);
 
 // What an entry's status says: "Nessun errore", or the text of the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/integer.h"
 #include "presentation/bench_fields.h"
 #include "presentation/group_fields.h"
 #include "presentation/text_lines.h"
@@ -29,6 +30,14 @@ void PutValue(Json& object, const BenchValue& value)
     object[bench::Order.Key] = value.Order;
     object[bench::Parity.Key] = value.Parity;
     object[bench::CycleType.Key] = CycleType(value);
+}
+
+// Where an answer lies: its points, and n when they are 1..n.
+void PutPoints(Json& object, const algebra::PointSet& points)
+{
+    const std::optional<std::size_t> degree = SymmetricDegree(points);
+    object["grado"] = degree ? Json(*degree) : Json(nullptr);
+    object[bench::Points.Key] = points.Names();
 }
 
 // The text of the fault a field list holds.
@@ -84,8 +93,17 @@ nlohmann::ordered_json BenchGroupJson(const BenchGroup& group)
     for (const std::optional<bool>& member : group.Membership)
         membership.push_back(member ? Json(*member) : Json(nullptr));
     object[group::Membership.Key] = std::move(membership);
-    if (!group.Elements.empty())
-        object[group::Elements().Key] = group.Elements;
+    if (group.Elements.empty())
+        return object;
+    object[group::Elements().Key] = group.Elements;
+    const std::string name = group::NameText(group);
+    object[group::Name.Key] = name.empty() ? Json(nullptr) : Json(name);
+    Json& classes = object[group::Classes.Key] = Json::array();
+    for (const groups::ConjugacyClass& found : group.Classes)
+        classes.push_back({{"rappresentante", group.Elements[found.Representative]},
+                           {"elementi", found.Size},
+                           {"ordine", found.ElementOrder},
+                           {"tipo_ciclico", found.CycleType}});
     return object;
 }
 
@@ -124,6 +142,7 @@ std::string BenchJson(const Bench& bench, const BenchResults& results)
                 result->Conjugator ? Json(result->Conjugator->CanonicalText) : Json(nullptr);
             pair[bench::ClassSize.Key] = result->ClassSize;
             pair[bench::Centraliser.Key] = result->CentraliserOrder;
+            PutPoints(pair, *result->Points);
         }
         pairs.push_back(std::move(pair));
     }
@@ -141,7 +160,12 @@ std::string BenchJson(const Bench& bench, const BenchResults& results)
         } else {
             entry[bench::Solution.Key] =
                 result->Solution ? Json(result->Solution->CanonicalText) : Json(nullptr);
-            entry["motivo"] = result->Solution ? Json(nullptr) : Json(result->Reason);
+            entry["motivo"] = result->Solution ? Json(nullptr) : Json(bench::NoSolutionText(*result));
+            entry[bench::SolutionCount.Key] = base::DecimalText(result->Count);
+            Json& solutions = entry[bench::Solutions.Key] = Json::array();
+            for (const BenchValue& solution : result->Solutions)
+                solutions.push_back(solution.CanonicalText);
+            PutPoints(entry, *result->Points);
         }
         equations.push_back(std::move(entry));
     }
@@ -158,7 +182,8 @@ std::string BenchText(const Bench& bench, const BenchResults& results)
     std::string points;
     for (const std::string& point : results.Points->Names())
         points += (points.empty() ? "" : " ") + point;
-    AppendFieldLines(out, bench::Points.Caption, points);
+    if (!points.empty())
+        AppendFieldLines(out, bench::Points.Caption, points);
 
     if (!bench.Rows.empty()) {
         AppendHeading(out, bench::RowsSection);
@@ -186,10 +211,10 @@ std::string BenchText(const Bench& bench, const BenchResults& results)
     }
     if (!bench.Rows.empty()) {
         AppendHeading(out, group::Section);
-        AppendFieldLines(
-            out,
-            group::GroupFields(EvaluateBenchGroup(bench, results, GeneratorNames(bench)), bench.Expressions),
-            2);
+        const BenchGroup group = EvaluateBenchGroup(bench, results, GeneratorNames(bench));
+        AppendFieldLines(out, group::GroupFields(group, bench.Expressions), 2);
+        if (const std::optional<group::CayleyView> table = group::CayleyOf(group, bench.Reading))
+            AppendFieldLines(out, group::Cayley.Caption, group::CayleyText(*table), 2);
     }
     return out;
 }

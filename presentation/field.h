@@ -26,9 +26,15 @@ struct Field {
         : Key(label.Key), Caption(label.Caption), Hint(label.Hint), Text(std::move(text))
     {
     }
+    // A caption that says more than the label's for this one answer
+    // ("Classe in S₅" for "Classe di coniugio").
+    Field(const Label& label, std::string caption, std::string text)
+        : Key(label.Key), Caption(std::move(caption)), Hint(label.Hint), Text(std::move(text))
+    {
+    }
 
     std::string_view Key;
-    std::string_view Caption;
+    std::string Caption;
     std::string_view Hint;
     std::string Text;
 };

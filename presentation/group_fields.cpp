@@ -1,8 +1,10 @@
 #include "presentation/group_fields.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/integer.h"
+#include "presentation/subscripts.h"
 
 using namespace workbench;
 
@@ -64,8 +66,8 @@ const Label& Elements()
 
 std::span<const Label* const> Labels()
 {
-    static const std::array labels{&Section,     &Generators, &Order,      &Explanation, &Orbits,
-                                   &Recognition, &Membership, &Elements(), &Cayley,      &CopyCsv};
+    static const std::array labels{&Section,    &Generators, &Order, &Explanation, &Orbits, &Recognition,
+                                   &Membership, &Elements(), &Name,  &Classes,     &Cayley, &CopyCsv};
     return labels;
 }
 
@@ -74,7 +76,43 @@ std::string OrbitsText(const BenchGroup& group)
     std::vector<std::string> orbits;
     for (const std::vector<std::string>& orbit : group.Orbits)
         orbits.push_back("{" + Joined(orbit) + "}");
+    if (orbits.empty())
+        return "nessun punto";
     return Joined(orbits) + (group.Transitive ? " (transitivo)" : " (non transitivo)");
+}
+
+std::string NameText(const BenchGroup& group)
+{
+    if (!group.Name)
+        return {};
+    const groups::GroupName& name = *group.Name;
+    const std::string order = std::to_string(name.Order);
+    const std::string moved = "{" + Joined(group.MovedPoints) + "}";
+    switch (name.Kind) {
+    case groups::GroupNameKind::None:
+        return {};
+    case groups::GroupNameKind::Trivial:
+        return "il gruppo banale {e}";
+    case groups::GroupNameKind::Cyclic:
+        return "C" + Subscript(name.Subscript) + ", ciclico di ordine " + order;
+    case groups::GroupNameKind::Klein:
+        return "V₄, il gruppo di Klein C₂ × C₂";
+    case groups::GroupNameKind::Abelian: {
+        std::vector<std::string> factors;
+        for (const std::uint64_t factor : name.Invariants)
+            factors.push_back("C" + Subscript(factor));
+        return Joined(factors, " × ") + ", abeliano di ordine " + order;
+    }
+    case groups::GroupNameKind::Quaternion:
+        return "Q₈, il gruppo dei quaternioni";
+    case groups::GroupNameKind::Dihedral:
+        return "D" + Subscript(name.Subscript) + ", diedrale di ordine " + order;
+    case groups::GroupNameKind::Symmetric:
+        return "S" + Subscript(name.Subscript) + ", simmetrico su " + moved;
+    case groups::GroupNameKind::Alternating:
+        return "A" + Subscript(name.Subscript) + ", alternante su " + moved;
+    }
+    return {};
 }
 
 std::string RecognitionText(const BenchGroup& group)
@@ -98,6 +136,8 @@ FieldList GroupFields(const BenchGroup& group, const std::vector<std::string>& e
     fields.emplace_back(Orbits, OrbitsText(group));
     if (std::string name = group::RecognitionText(group); !name.empty())
         fields.emplace_back(Recognition, std::move(name));
+    if (std::string name = NameText(group); !name.empty())
+        fields.emplace_back(Name, std::move(name));
     std::vector<std::string> members;
     for (std::size_t i = 0; i < group.Membership.size() && i < expressions.size(); ++i)
         if (group.Membership[i])
@@ -112,6 +152,18 @@ FieldList GroupFields(const BenchGroup& group, const std::vector<std::string>& e
         elements = "G ha più di " + std::to_string(MaxListedGroupOrder) + " elementi: troppi da elencare";
     }
     fields.emplace_back(Elements(), std::move(elements));
+    std::string classes;
+    for (const groups::ConjugacyClass& found : group.Classes) {
+        std::vector<std::string> lengths;
+        for (const std::int32_t length : found.CycleType)
+            lengths.push_back(std::to_string(length));
+        classes += (classes.empty() ? "" : "\n") + ElementName(found.Representative) + " = " +
+                   group.Elements[found.Representative] + ": " + std::to_string(found.Size) +
+                   (found.Size == 1 ? " elemento" : " elementi") + ", ordine " +
+                   std::to_string(found.ElementOrder) + ", tipo ciclico [" + Joined(lengths) + "]";
+    }
+    if (!classes.empty())
+        fields.emplace_back(Classes, std::move(classes));
     return fields;
 }
 
@@ -132,6 +184,26 @@ std::optional<CayleyView> CayleyOf(const BenchGroup& group, algebra::Permutation
             names.push_back(view.Names[entry]);
     }
     return view;
+}
+
+std::string CayleyText(const CayleyView& view)
+{
+    std::size_t width = 0;
+    for (const std::string& name : view.Names)
+        width = std::max(width, name.size());
+    const auto padded = [width](const std::string& name) {
+        return std::string(width - name.size(), ' ') + name;
+    };
+    std::string text = view.Rule + "\n" + std::string(width, ' ') + " |";
+    for (const std::string& name : view.Names)
+        text += " " + padded(name);
+    text += "\n" + std::string(width, '-') + "-+" + std::string(view.Names.size() * (width + 1), '-');
+    for (std::size_t row = 0; row < view.Entries.size(); ++row) {
+        text += "\n" + padded(view.Names[row]) + " |";
+        for (const std::string& entry : view.Entries[row])
+            text += " " + padded(entry);
+    }
+    return text;
 }
 
 std::string CayleyCsv(const CayleyView& view)

@@ -23,9 +23,17 @@ inline constexpr Label Order{"ordine_gruppo", "Ordine del gruppo",
 inline constexpr Label Explanation{"spiegazione", "Spiegazione",
                                    "I punti base b1, b2, ... e la lunghezza dell'orbita di ciascuno sotto lo "
                                    "stabilizzatore dei precedenti: il loro prodotto è l'ordine"};
-inline constexpr Label Orbits{"orbite", "Orbite", "Le orbite di G sui punti del banco, in ordine naturale"};
+inline constexpr Label Orbits{"orbite", "Orbite",
+                              "Le orbite di G sui punti dei generatori e 1, ..., n, in ordine naturale"};
 inline constexpr Label Recognition{"riconoscimento", "Riconoscimento",
                                    "Se G è tutto il gruppo simmetrico o alternante dei punti che muove"};
+inline constexpr Label Name{"nome", "Nome",
+                            "Il nome del gruppo nei libri di testo, quando G è banale, ciclico, di Klein, "
+                            "abeliano, dei quaternioni, diedrale, simmetrico o alternante; solo per i gruppi "
+                            "di cui si elencano gli elementi"};
+inline constexpr Label Classes{"classi", "Classi di coniugio",
+                               "Le classi di coniugio di G: un rappresentante, quanti elementi ha la classe, "
+                               "il loro ordine e il loro tipo ciclico"};
 inline constexpr Label Membership{"appartenenza", "Appartenenza",
                                   "Se il valore di ogni espressione sta in G"};
 // Elementi: its hint names the most elements listed.
@@ -46,12 +54,19 @@ std::string OrbitsText(const workbench::BenchGroup& group);
 // when G is neither.
 std::string RecognitionText(const workbench::BenchGroup& group);
 
+// "D₄, diedrale di ordine 8", "C₂ × C₆, abeliano di ordine 12", "S₃,
+// simmetrico su {1, 2, 3}"; "" when G has no such name or its elements are
+// not listed.
+std::string NameText(const workbench::BenchGroup& group);
+
 // Generatori, Ordine del gruppo, Spiegazione, Orbite, then Riconoscimento
-// when G has a name, Appartenenza when there is an expression ("a b ∈ G,
-// c ∉ G", a refused expression left out), and Elementi: "e = ()", "a =
-// (2 3)" and so on, one a line, each with its name in the Cayley table, or
-// why they are not listed. expressions are the bench's
-// texts, one per membership.
+// when G is a symmetric or alternating group, Nome when G has one (its
+// elements listed), Appartenenza when there is an expression ("a b ∈ G,
+// c ∉ G", a refused expression left out), Elementi: "e = ()", "a = (2 3)"
+// and so on, one a line, each with its name in the Cayley table, or why
+// they are not listed; with the elements, Classi di coniugio, one a line:
+// "a = (2 3): 3 elementi, ordine 2, tipo ciclico [2, 1]". expressions are
+// the bench's texts, one per membership.
 FieldList GroupFields(const workbench::BenchGroup& group, const std::vector<std::string>& expressions);
 
 // The Cayley table as it is shown: each element's name (e for the
@@ -66,6 +81,10 @@ struct CayleyView {
 
 // Nothing when the group's elements are not listed.
 std::optional<CayleyView> CayleyOf(const workbench::BenchGroup& group, algebra::Permutation::Reading reading);
+
+// The rule, then the table as aligned plain text: a header of the names,
+// then each row's name and its entries.
+std::string CayleyText(const CayleyView& view);
 
 // The table as CSV (RFC 4180, CRLF): a line with the rule, then the header
 // ",e,a,b,..." and one line per row, then a blank line and the legend,

@@ -46,13 +46,9 @@ bool SaysNoSolution(std::string_view answer)
     return lower == NoSolutionAnswer || lower == std::string(NoSolutionAnswer) + " soluzione";
 }
 
-// FindRoot's reason, "Nessuna soluzione: q ha ... ." , as the end of a
-// sentence: "q ha ...".
+// FindRoots's reason, "q ha ... .", as the end of a sentence: "q ha ...".
 std::string_view WhyNoRoot(std::string_view reason)
 {
-    constexpr std::string_view Opening = "Nessuna soluzione: ";
-    if (reason.substr(0, Opening.size()) == Opening)
-        reason.remove_prefix(Opening.size());
     if (!reason.empty() && reason.back() == '.')
         reason.remove_suffix(1);
     return reason;
@@ -136,13 +132,14 @@ base::Outcome<AnswerVerdict> CheckRoot(std::int64_t k, std::string_view q, std::
     base::Outcome<Permutation> qValue = read->Value(0, setting.ProductReading());
     if (!qValue)
         return std::move(qValue).Error();
-    const workbench::RootResult root = workbench::FindRoot(*qValue, k);
+    const workbench::RootsResult root = workbench::FindRoots(*qValue, k, 1);
+    const bool exists = root.Count > 0;
     if (none)
-        return root.Root ? WrongAnswer(AnswerMistake::SolutionExists) : RightAnswer();
+        return exists ? WrongAnswer(AnswerMistake::SolutionExists) : RightAnswer();
     const Permutation power = read->Value(1, setting.ProductReading())->Power(k);
     if (Same(power, *qValue))
         return RightAnswer();
-    if (!root.Root)
+    if (!exists)
         return WrongAnswer(AnswerMistake::NoSolution, {WhyNoRoot(root.Reason)});
     if (Same(power, *read->Value(0, OtherReading(setting.ProductReading()))))
         return WrongConvention(setting.ProductReading());

@@ -39,7 +39,7 @@ base::Outcome<AnswerVerdict> CheckProductEquation(std::string_view p, std::strin
 
 // Right when x^k = q, or when the answer is NoSolutionAnswer (or "nessuna
 // soluzione"; any case, blanks around) and no x has x^k = q
-// (workbench::FindRoot). Wrong with SolutionExists for that answer when
+// (workbench::FindRoots). Wrong with SolutionExists for that answer when
 // there is one; NoSolution, with the reason, for a permutation when there
 // is none; Convention when x^k is q read in the other reading;
 // NotSolution otherwise, saying what x^k is. Any 64-bit k.

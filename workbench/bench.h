@@ -5,12 +5,16 @@
 // together. The one entry point of the bench window and of
 // `ciclomastro-cli --banco`. Plain C++, no Qt, no state.
 //
-// The bench's points are every element written anywhere in it (rows,
-// expressions, conjugacy fields, equations) plus 1..Degree; every value is
-// a permutation of all of them, in their natural order
-// (algebra/natural_order.h), fixing those it does not name. Cycle types
-// count its 1-cycles; classes and centralisers are those of the symmetric
-// group on the bench's points.
+// Each answer is computed on its own points: those its inputs name,
+// directly or through the rows they use (transitively), together with
+// 1..Degree, in their natural order (algebra/natural_order.h). A row's or
+// an expression's value is a permutation of its own points; a conjugacy
+// pair's x, y, conjugator, class and centraliser are in the symmetric
+// group on the points of x and y together; an equation's solutions on the
+// points of p, r and q together. Cycle types count the 1-cycles of those
+// points. So a point written in one entry changes no answer of another
+// that does not use it. The bench's points, all of them, only bound the
+// bench's size (MaxBenchPoints).
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "algebra/permutation.h"
+#include "base/integer.h"
 #include "base/outcome.h"
 
 namespace workbench {
@@ -62,7 +67,8 @@ struct Bench {
     std::vector<std::string> Expressions;
     std::vector<ConjugacyPair> Conjugacy;
     std::vector<BenchEquation> Equations;
-    // n: 1..n join the bench's points. 0 to MaxDegree; outside, the nearest.
+    // n: 1..n join the points of every answer. 0 to MaxDegree; outside,
+    // the nearest.
     std::int32_t Degree = 0;
     // The rows that generate a group, by name, as the bench file lists them;
     // kept for the group pages, unused by EvaluateBench.
@@ -84,14 +90,23 @@ inline constexpr std::string_view Q = "q";
 inline constexpr std::string_view K = "k";
 }  // namespace field
 
-// A permutation of the bench's points and what the bench shows of it.
+// A permutation of an answer's points and what the bench shows of it.
 struct BenchValue {
     std::string CanonicalText;  // "(1 2 3)(4 5)", "()" for the identity
     std::uint64_t Order = 1;
     std::string Parity;          // "Pari" or "Dispari"
     std::string CycleTypeText;   // "[3, 2, 1]": every cycle length, 1-cycles included, non-increasing
-    algebra::Permutation Value;  // on the bench's points, in natural order
+    algebra::Permutation Value;  // on the answer's points, in natural order
+
+    // The points it was computed on, in natural order.
+    const algebra::SharedPoints& Points() const { return Value.Points(); }
 };
+
+// m when points are exactly 1, 2, ..., m, each written without leading
+// zeros (0 for no points): an answer on them is one of S_m. Nothing
+// otherwise, when the answer is on points such as {a, b, c} or {1, 2, 5}.
+// O(points).
+std::optional<std::size_t> SymmetricDegree(const algebra::PointSet& points);
 
 // A row's or an expression's value, or its fault (Field nome or
 // definizione for a row, espressione for an expression).
@@ -99,9 +114,13 @@ using RowResult = base::Outcome<BenchValue>;
 using ExpressionResult = base::Outcome<BenchValue>;
 
 struct ConjugacyAnswer {
+    // The points of x and y together with 1..Degree, in natural order:
+    // every value below is a permutation of them, and the class and the
+    // centraliser are those of the symmetric group on them.
+    algebra::SharedPoints Points;
     BenchValue X;
     BenchValue Y;
-    // Same cycle type on the bench's points.
+    // Same cycle type on Points.
     bool Conjugate = false;
     // When Conjugate: one σ with σ x σ⁻¹ = y, the product read in the
     // bench's reading.
@@ -113,19 +132,35 @@ struct ConjugacyAnswer {
     std::string AlignmentTop;
     std::string AlignmentBottom;
     // The size of x's conjugacy class and the order of its centraliser in
-    // the symmetric group on the bench's points, in decimal.
+    // the symmetric group on Points, in decimal.
     std::string ClassSize;
     std::string CentraliserOrder;
 };
 // Or the fault, at x or y.
 using ConjugacyResult = base::Outcome<ConjugacyAnswer>;
 
+// The most roots of x^k = q listed (EquationAnswer::Solutions).
+inline constexpr std::size_t MaxListedRoots = 24;
+
 struct EquationAnswer {
-    // One solution x, or nothing when there is none ("Nessuna soluzione"
-    // is an answer, not an error).
+    // The points of p, r and q together with 1..Degree, in natural order:
+    // the solutions are permutations of them.
+    algebra::SharedPoints Points;
+    // The first of Solutions, or nothing when there is none ("Nessuna
+    // soluzione" is an answer, not an error).
     std::optional<BenchValue> Solution;
+    // How many x of Points solve the equation: 1 for p x r = q; for
+    // x^k = q any number from 0 (it grows fast: 4 for x^2 = (1 2 3)(4 5 6),
+    // 140,152 for x^2 = () on 12 points).
+    base::Integer Count = 0;
+    // The solutions: all of them when Count <= MaxListedRoots, else the
+    // first MaxListedRoots, in the order FindRoots (workbench/equations.h)
+    // gives.
+    std::vector<BenchValue> Solutions;
     // When there is no solution: why, an Italian sentence naming the
-    // cycles of q that cannot be grouped.
+    // cycles of q that cannot be grouped ("q ha 1 ciclo di lunghezza 2,
+    // (5 6), ma x^2 dà i cicli di lunghezza 2 solo a gruppi di 2."), to
+    // follow "Nessuna soluzione: ", which it does not hold.
     std::string Reason;
 };
 // Or the fault, at p, r or q.
@@ -137,7 +172,8 @@ struct BenchResults {
     std::vector<ExpressionResult> Expressions;
     std::vector<ConjugacyResult> Conjugacy;
     std::vector<EquationResult> Equations;
-    // The bench's points, in natural order.
+    // Every point of the bench: those of every entry and 1..Degree, in
+    // natural order. No answer depends on those its inputs do not name.
     algebra::SharedPoints Points;
 
     // True when some entry has an error.
@@ -147,15 +183,21 @@ struct BenchResults {
 // Every result of bench. A row is refused when its name is not a valid
 // name (CheckRowName), when an earlier row has the same name (the earlier
 // one keeps it), past the MaxBenchRows-th row, when its definition does
-// not parse, names a row no one defines or one refused, or depends on
-// itself through any number of rows. An entry whose new points would take
+// not parse, names a row no one defines (when each letter of that name
+// names a row, the message says how to write their product: "βα" is one
+// name, "β α" the product) or one refused, or depends on itself through
+// any number of rows. An entry whose new points would take
 // the bench past MaxBenchPoints is refused, the points of the entries
 // before it kept. Entries are independent: one refused changes no other
 // but those that name it.
 BenchResults EvaluateBench(const Bench& bench);
 
-// What the bench shows of a permutation on the bench's points (in natural
+// What the bench shows of a permutation of an answer's points (in natural
 // order).
 BenchValue DescribeValue(algebra::Permutation value);
+
+// The points 1..degree, in natural order (degree clamped to 0..MaxDegree):
+// those every answer of a bench of that Degree holds.
+algebra::SharedPoints DegreePoints(std::int32_t degree);
 
 }  // namespace workbench

@@ -38,7 +38,8 @@ BenchGroup EvaluateBenchGroup(const Bench& bench, const BenchResults& results,
         answer.Generators.push_back(bench.Rows[row].Name);
         values.push_back(result->Value);
     }
-    const PermutationGroup group(values, results.Points);
+    const PermutationGroup group(values, DegreePoints(bench.Degree));
+    answer.Points = group.Points();
     answer.Order = base::DecimalText(group.Order());
     answer.Explanation = OrderExplanation(group);
     answer.Base = group.Base();
@@ -54,6 +55,10 @@ BenchGroup EvaluateBenchGroup(const Bench& bench, const BenchResults& results,
         for (const Permutation& element : *elements)
             answer.Elements.push_back(CanonicalText(element));
         answer.Table = MakeCayleyTable(*elements, bench.Reading);
+        if (answer.Table) {
+            answer.Name = NameGroup(*elements, *answer.Table);
+            answer.Classes = ConjugacyClasses(*elements, *answer.Table);
+        }
     }
     return answer;
 }

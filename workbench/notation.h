@@ -5,15 +5,18 @@
 // (workbench/notation_value.h) composes. Plain C++, no state.
 //
 //   expression := term { ['*' | '·'] term }
-//   term       := factor [ '^' integer ]            any 64-bit integer, also "^(-1)"
+//   term       := factor [ '^' integer | superscript ]   any 64-bit integer, also "^(-1)"
 //   factor     := name | cycle | '[' expression ']' | '[' expression ',' expression ']' | one-line
 //   cycle      := '(' { element [','] } ')'
 //   one-line   := '[' integer { [','] integer } ']'  the images of 1..n
+//   superscript := ['⁻'] superscript digit { superscript digit }   as in α⁻¹, σ², τ¹⁰
 //
 // An element is a run of bytes other than blanks, parentheses, ',', '[',
-// ']', '^', '*' and '·'; a name an ASCII letter followed by letters, digits
-// and '_'; "id" is the identity. The parser keeps no recursion of its own,
-// so brackets nest as deep as the text allows.
+// ']', '^', '*', '·' and superscripts; a name a letter followed by letters,
+// digits and '_', letters being ASCII's and those of Latin-1, Latin
+// Extended, Greek and Cyrillic (workbench/notation_characters.h), so that
+// "βα" is one name; "id" is the identity. The parser keeps no recursion of
+// its own, so brackets nest as deep as the text allows.
 
 #include <cstddef>
 #include <cstdint>
@@ -76,13 +79,17 @@ struct ParsedExpression {
 // it does not match, for a text over MaxExpressionBytes, an element or
 // name over MaxElementBytes, an element twice in one cycle, a cycle of
 // more than MaxBenchPoints elements, an exponent outside 64 bits, and a
-// one-line bracket that is not a permutation of 1..n. Never throws but
-// std::bad_alloc.
+// one-line bracket that is not a permutation of 1..n. Where a term should
+// start, bytes that are not UTF-8 are refused as such, and a look-alike of
+// an operator (× ∘ − ′ ...) with the ASCII form to type instead. Never
+// throws but std::bad_alloc.
 base::Outcome<ParsedExpression> ParseNotation(std::string_view text);
 
-// Nothing when name is a name a row may take: an ASCII letter, then
-// letters, digits or '_', at most MaxElementBytes, not "id"; otherwise why
-// not and where.
+// Nothing when name is a name a row may take: a letter (as in a name
+// above: α, σ, é, ж), then letters, digits or '_', at most MaxElementBytes
+// bytes of UTF-8, not "id"; otherwise why not and where (the byte offset
+// of the first character at fault; bytes that are not UTF-8 are refused as
+// such).
 base::Outcome<void> CheckRowName(std::string_view name);
 
 }  // namespace workbench

@@ -1,9 +1,12 @@
 #include "workbench/notation.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <span>
 #include <unordered_set>
+
+#include "workbench/notation_characters.h"
 
 namespace workbench {
 
@@ -26,14 +29,34 @@ bool IsNameChar(char c)
     return IsAsciiLetter(c) || IsDigit(c) || c == '_';
 }
 
-// ", non 'x'" for a printable ASCII character, nothing for other bytes,
-// so that no message holds half a UTF-8 sequence.
-std::string NotThis(char c)
+constexpr std::string_view NotUtf8 = "Carattere non valido: il testo non è in UTF-8";
+
+// Why a term cannot start with character, the one at text[at]: what to
+// type instead for a look-alike of an operator, else what a term starts
+// with. The character is quoted whole, never half a UTF-8 sequence.
+std::string UnexpectedAtTerm(std::string_view text, std::size_t at, DecodedCharacter character)
 {
-    if (c > ' ' && c < 127)
-        return std::string(", non '") + c + "'";
-    return "";
+    const std::string_view shown = text.substr(at, character.Length);
+    if (const std::string_view hint = LookAlikeHint(character.CodePoint); !hint.empty())
+        return "Carattere «" + std::string(shown) + "» non ammesso: " + std::string(hint);
+    std::string message = "Atteso un nome, un ciclo o una parentesi quadra";
+    if (IsQuotable(character.CodePoint))
+        message += ", non '" + std::string(shown) + "'";
+    return message;
 }
+
+// What a byte says of the end of an element: it ends it, it may start a
+// character that does (· and the superscripts), or neither. A table, since
+// every byte of every element is looked up.
+enum class EndKind : std::uint8_t { Never, Always, Maybe };
+constexpr std::array<EndKind, 256> ElementEnds = [] {
+    std::array<EndKind, 256> ends{};
+    for (const unsigned char c : {' ', '\t', '\n', '\r', '(', ')', ',', '[', ']', '^', '*'})
+        ends[c] = EndKind::Always;
+    ends[0xC2] = EndKind::Maybe;
+    ends[0xE2] = EndKind::Maybe;
+    return ends;
+}();
 
 // Cycles shorter than this are checked for a repeated element by comparing
 // with each element before; longer ones through a hash set.
@@ -59,11 +82,29 @@ private:
     {
         return pos_ + 1 < text_.size() && text_[pos_] == '\xC2' && text_[pos_ + 1] == '\xB7';
     }
+    // The character at pos_ when it is a superscript (⁻ or a digit).
+    std::optional<DecodedCharacter> AtSuperscript() const
+    {
+        // Each starts with one of these two bytes: ¹ ² ³ in Latin-1, the
+        // others at U+2070.
+        if (text_[pos_] != '\xC2' && text_[pos_] != '\xE2')
+            return std::nullopt;
+        const std::optional<DecodedCharacter> character = DecodeCharacter(text_, pos_);
+        if (character && IsSuperscript(character->CodePoint))
+            return character;
+        return std::nullopt;
+    }
     bool EndsElement() const
     {
-        const char c = text_[pos_];
-        return IsBlank(c) || c == '(' || c == ')' || c == ',' || c == '[' || c == ']' || c == '^' ||
-               c == '*' || AtMiddleDot();
+        switch (ElementEnds[static_cast<unsigned char>(text_[pos_])]) {
+        case EndKind::Never:
+            return false;
+        case EndKind::Always:
+            return true;
+        case EndKind::Maybe:
+            break;
+        }
+        return AtMiddleDot() || AtSuperscript();
     }
     void SkipBlanks()
     {
@@ -84,6 +125,7 @@ private:
     bool ReadName();
     bool FinishFactor();
     bool ReadExponent(std::int64_t& exponent);
+    bool ReadSuperscriptExponent(std::int64_t& exponent);
 
     std::string_view text_;
     std::size_t pos_ = 0;
@@ -150,7 +192,7 @@ base::Outcome<ParsedExpression> Parser::Run()
         }
         if (c == ')')
             return base::Fault{"Parentesi tonda chiusa senza essere aperta", {}, pos_};
-        if (c == '^')
+        if (c == '^' || AtSuperscript())
             return base::Fault{"Manca la base della potenza", {}, pos_};
         awaitingTerm = false;
         if (c == '[' && !IsOneLine()) {
@@ -165,8 +207,12 @@ base::Outcome<ParsedExpression> Parser::Run()
             read = ReadOneLine();
         else if (IsAsciiLetter(c))
             read = ReadName();
+        else if (const std::optional<DecodedCharacter> character = DecodeCharacter(text_, pos_); !character)
+            return base::Fault{std::string(NotUtf8), {}, pos_};
+        else if (IsNameLetter(character->CodePoint))
+            read = ReadName();
         else
-            return base::Fault{"Atteso un nome, un ciclo o una parentesi quadra" + NotThis(c), {}, pos_};
+            return base::Fault{UnexpectedAtTerm(text_, pos_, *character), {}, pos_};
         if (!read || !FinishFactor())
             return error_;
     }
@@ -190,6 +236,12 @@ bool Parser::FinishFactor()
         if (!ReadExponent(exponent))
             return false;
         Push({.Kind = NotationStep::Kind::Power, .Position = caret, .Exponent = exponent});
+    } else if (pos_ < text_.size() && AtSuperscript()) {
+        const std::uint32_t start = Here();
+        std::int64_t exponent = 0;
+        if (!ReadSuperscriptExponent(exponent))
+            return false;
+        Push({.Kind = NotationStep::Kind::Power, .Position = start, .Exponent = exponent});
     }
     Frame& frame = frames_.back();
     if (++frame.Terms > 1)
@@ -214,6 +266,12 @@ bool Parser::ReadExponent(std::int64_t& exponent)
     const std::size_t digits = pos_;
     while (pos_ < text_.size() && IsDigit(text_[pos_]))
         ++pos_;
+    if (pos_ == digits && pos_ < text_.size()) {
+        // A dash that is not '-', as a word processor writes it.
+        const std::optional<DecodedCharacter> character = DecodeCharacter(text_, pos_);
+        if (character && !LookAlikeHint(character->CodePoint).empty())
+            return Fail(UnexpectedAtTerm(text_, pos_, *character), pos_);
+    }
     if (pos_ == digits)
         return Fail("Manca l'esponente dopo ^: un intero come 2 o -1", caret);
     // from_chars takes '-' but not '+'.
@@ -227,6 +285,32 @@ bool Parser::ReadExponent(std::int64_t& exponent)
             return Fail("Manca la parentesi tonda che chiude l'esponente", start - 1);
         ++pos_;
     }
+    return true;
+}
+
+// A superscript exponent: an optional ⁻, then superscript digits, as in
+// a⁻¹ or σ¹⁰.
+bool Parser::ReadSuperscriptExponent(std::int64_t& exponent)
+{
+    const std::size_t start = pos_;
+    std::string digits;
+    std::optional<DecodedCharacter> character = AtSuperscript();
+    if (character->CodePoint == SuperscriptMinus) {
+        digits += '-';
+        pos_ += character->Length;
+    }
+    while (pos_ < text_.size() && (character = AtSuperscript())) {
+        const std::optional<int> digit = SuperscriptDigit(character->CodePoint);
+        if (!digit)
+            break;
+        digits += static_cast<char>('0' + *digit);
+        pos_ += character->Length;
+    }
+    if (digits.empty() || digits == "-")
+        return Fail("Manca l'esponente in apice dopo ⁻: un intero come ⁻¹", start);
+    const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    if (fault != std::errc() || end != digits.data() + digits.size())
+        return Fail("Esponente fuori dagli interi a 64 bit", start);
     return true;
 }
 
@@ -256,7 +340,8 @@ bool Parser::ReadCycle()
         if (c == '(')
             return Fail("Un ciclo non può contenere un'altra parentesi tonda", pos_);
         if (EndsElement())
-            return Fail(std::string("Carattere '") + (AtMiddleDot() ? "·" : std::string(1, c)) +
+            return Fail("Carattere '" +
+                            std::string(text_.substr(pos_, DecodeCharacter(text_, pos_)->Length)) +
                             "' non ammesso in un ciclo",
                         pos_);
         const std::size_t start = pos_;
@@ -373,8 +458,17 @@ bool Parser::ReadOneLine()
 bool Parser::ReadName()
 {
     const std::uint32_t start = Here();
-    while (pos_ < text_.size() && IsNameChar(text_[pos_]))
-        ++pos_;
+    while (pos_ < text_.size()) {
+        if (IsNameChar(text_[pos_])) {
+            ++pos_;
+            continue;
+        }
+        const std::optional<DecodedCharacter> character =
+            static_cast<unsigned char>(text_[pos_]) < 0x80 ? std::nullopt : DecodeCharacter(text_, pos_);
+        if (!character || !IsNameLetter(character->CodePoint))
+            break;
+        pos_ += character->Length;
+    }
     const std::uint32_t length = Here() - start;
     if (length > MaxElementBytes)
         return Fail("Nome troppo lungo: al massimo " + std::to_string(MaxElementBytes) + " byte", start);
@@ -396,11 +490,17 @@ base::Outcome<void> CheckRowName(std::string_view name)
 {
     if (name.empty())
         return base::Fault{"Nome vuoto", {}, 0};
-    if (!IsAsciiLetter(name[0]))
-        return base::Fault{"Un nome comincia con una lettera dell'alfabeto inglese", {}, 0};
-    for (std::size_t i = 1; i < name.size(); ++i)
-        if (!IsNameChar(name[i]))
-            return base::Fault{"Un nome ha solo lettere dell'alfabeto inglese, cifre e _", {}, i};
+    for (std::size_t i = 0; i < name.size();) {
+        const std::optional<DecodedCharacter> character = DecodeCharacter(name, i);
+        if (!character)
+            return base::Fault{std::string(NotUtf8), {}, i};
+        const char32_t c = character->CodePoint;
+        if (i == 0 && !IsNameLetter(c))
+            return base::Fault{"Un nome comincia con una lettera", {}, 0};
+        if (!IsNameLetter(c) && !(c < 0x80 && IsNameChar(static_cast<char>(c))))
+            return base::Fault{"Un nome ha solo lettere, cifre e _", {}, i};
+        i += character->Length;
+    }
     if (name.size() > MaxElementBytes)
         return base::Fault{
             "Nome troppo lungo: al massimo " + std::to_string(MaxElementBytes) + " byte", {}, 0};

@@ -1,17 +1,21 @@
 // Feeds arbitrary bytes to the bench: as a bench file, and as a bench whose
 // lines are its entries. Checks what must hold for any bench: each entry
 // answered or refused, never both; refusals inside their field; every
-// value on the bench's points; every conjugator conjugating, every solution
-// solving its equation, every root's power giving q; the group of the rows,
-// on few points, with its order the product of its chain, one membership
-// per expression and its listed elements as many as its order; a bench
-// file written back reading as the same bench. Any violation aborts, which the fuzzer
+// value on its answer's points, some of the bench's with 1..n among them;
+// every conjugator conjugating, every solution solving its equation, every
+// listed root's power giving q, as many roots listed as counted up to the
+// limit, and on few points as many counted as there are; the group of the
+// rows, on few points, with its order the product of its chain, one
+// membership per expression, its listed elements as many as its order and
+// its classes' sizes adding up to it; a bench file written back reading as
+// the same bench. Any violation aborts, which the fuzzer
 // reports as a finding. LeakSanitizer, in the clang build, finds what a run
 // leaves behind.
 //
 // libFuzzer drives it in the clang build; replay_main.cpp feeds it the
 // committed seeds in the other builds.
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "algebra/natural_order.h"
 #include "workbench/bench.h"
 #include "workbench/bench_file.h"
 #include "workbench/bench_group.h"
@@ -64,17 +69,49 @@ void CheckGroup(const Bench& bench, const BenchResults& results)
                 "the listed elements are as many as the order, the identity first");
         Require(group.Table && group.Table->size() == group.Elements.size(),
                 "a Cayley table for every element");
+        Require(group.Name && group.Name->Order == group.Elements.size(),
+                "a listed group has its name's data");
+        std::size_t sizes = 0;
+        for (const groups::ConjugacyClass& found : group.Classes)
+            sizes += found.Size;
+        Require(sizes == group.Elements.size() && group.Classes.front().Size == 1 &&
+                    group.Elements[group.Classes.front().Representative] == "()",
+                "the classes' sizes add up to |G|, the identity's first");
     } else {
         Require(base::Integer(group.Order) > MaxListedGroupOrder, "only a large group goes unlisted");
     }
 }
 
+// The number of x of q's points with x^k = q, by trying each.
+std::uint64_t RootsByTrial(const Permutation& q, std::int64_t k)
+{
+    std::vector<Permutation::Index> images(q.Size());
+    for (Permutation::Index point = 0; point < images.size(); ++point)
+        images[point] = point;
+    std::uint64_t count = 0;
+    do
+        count += Permutation::FromImages(q.Points(), images)->Power(k) == q;
+    while (std::next_permutation(images.begin(), images.end()));
+    return count;
+}
+
+// Points few enough to try every permutation of them.
+constexpr std::size_t MaxTrialPoints = 6;
+
 void Check(const Bench& bench)
 {
     const BenchResults results = EvaluateBench(bench);
     Require(results.Points->Size() <= MaxBenchPoints, "at most 256 points");
+    const SharedPoints degree = DegreePoints(bench.Degree);
     const auto onPoints = [&](const BenchValue& value) {
-        Require(value.Value.Points() == results.Points, "every value on the bench's points");
+        const PointSet& points = *value.Points();
+        const std::vector<std::string> names = points.Names();
+        Require(std::is_sorted(names.begin(), names.end(), NaturallyBefore),
+                "an answer's points in natural order");
+        for (const std::string& name : names)
+            Require(results.Points->Find(name).has_value(), "an answer's points are the bench's");
+        for (const std::string& name : degree->Names())
+            Require(points.Find(name).has_value(), "1..n among every answer's points");
     };
     for (std::size_t i = 0; i < bench.Rows.size(); ++i) {
         const RowResult& row = results.Rows[i];
@@ -92,9 +129,15 @@ void Check(const Bench& bench)
         const ConjugacyResult& pair = results.Conjugacy[i];
         const ConjugacyPair& fields = bench.Conjugacy[i];
         CheckAnswered(pair, !pair && pair.Error().Field == field::X ? fields.X : fields.Y);
-        if (!pair || !pair->Conjugate)
+        if (!pair)
+            continue;
+        onPoints(pair->X);
+        Require(pair->X.Points() == pair->Points && pair->Y.Points() == pair->Points,
+                "x and y on the pair's points");
+        if (!pair->Conjugate)
             continue;
         const Permutation& sigma = pair->Conjugator->Value;
+        Require(sigma.Points() == pair->Points, "the conjugator on the pair's points");
         Require(ProductIn(bench.Reading, ProductIn(bench.Reading, sigma, pair->X.Value), sigma.Inverse()) ==
                     pair->Y.Value,
                 "the conjugator conjugates");
@@ -105,16 +148,27 @@ void Check(const Bench& bench)
             continue;
         const EquationAnswer& result = *solved;
         Require(result.Solution.has_value() != !result.Reason.empty(), "a solution or a reason");
-        if (result.Solution && bench.Equations[i].Kind == BenchEquation::Kind::Root) {
-            // q's value: the same bench with q as its only expression
-            // would add no point, since q's points are already in it.
-            Bench alone = bench;
-            alone.Expressions = {bench.Equations[i].Q};
-            const BenchResults again = EvaluateBench(alone);
-            Require(again.Expressions[0].Ok(), "q evaluates again");
-            Require(result.Solution->Value.Power(bench.Equations[i].K) == again.Expressions[0]->Value,
-                    "the root's power is q");
-        }
+        Require(result.Solutions.size() == std::min<base::Integer>(result.Count, MaxListedRoots) &&
+                    (result.Solutions.empty() ||
+                     result.Solutions.front().CanonicalText == result.Solution->CanonicalText),
+                "as many solutions listed as counted, up to the limit, the first one the solution");
+        for (const BenchValue& solution : result.Solutions)
+            Require(solution.Points() == result.Points, "the solutions on the equation's points");
+        if (bench.Equations[i].Kind != BenchEquation::Kind::Root)
+            continue;
+        // q's value: the same bench with q as its only expression, on the
+        // same points, which are already in it.
+        Bench alone = bench;
+        alone.Expressions = {bench.Equations[i].Q};
+        const BenchResults again = EvaluateBench(alone);
+        Require(again.Expressions[0].Ok(), "q evaluates again");
+        const Permutation& q = again.Expressions[0]->Value;
+        Require(q.Points()->Names() == result.Points->Names(), "q alone on the equation's points");
+        for (const BenchValue& root : result.Solutions)
+            Require(root.Value.Power(bench.Equations[i].K) == q, "every root's power is q");
+        if (q.Size() <= MaxTrialPoints)
+            Require(result.Count == RootsByTrial(q, bench.Equations[i].K),
+                    "the roots counted are all there are");
     }
     CheckGroup(bench, results);
 }

@@ -268,7 +268,7 @@ private slots:
     {
         QVERIFY(OpenBench());
         TwoRows();
-        QCOMPARE(RowTexts(0), QStringList({"a", "(1 2)", "(1 2)", "2", "Dispari", "[2, 1]"}));
+        QCOMPARE(RowTexts(0), QStringList({"a", "(1 2)", "(1 2)", "2", "Dispari", "[2]"}));
         Click("Aggiungi");
         TypeInCell(2, Definition, "a b c");
         QVERIFY2(RowTexts(2).value(2).contains("carattere 5"), qPrintable(RowTexts(2).join(" | ")));
@@ -297,8 +297,11 @@ private slots:
         Type("Coniugio/x", "a");
         Type("Coniugio/y", "b");
         QVERIFY(Text("Coniugate").startsWith("Sì"));
-        QCOMPARE(Text("Classe di coniugio"), QString("3"));
-        QCOMPARE(Text("Centralizzante"), QString("2"));
+        // Captioned by the group they are in: the points of x and y.
+        QCOMPARE(Text("Classe in S₃"), QString("3"));
+        QCOMPARE(Text("Centralizzante in S₃"), QString("2"));
+        Type("Coniugio/y", "(a b)");
+        QCOMPARE(Text("Classe sui punti {1, 2, a, b}"), QString("6"));
         Type("p x r = q/p", "a");
         Type("p x r = q/q", "b");
         QCOMPARE(Text("p x r = q/x"), QString("(1 2 3)"));
@@ -306,6 +309,11 @@ private slots:
         QVERIFY2(Text("x^k = q/x").startsWith("Nessuna soluzione"), qPrintable(Text("x^k = q/x")));
         Type("x^k = q/q", "(1 2 3)");
         QCOMPARE(Text("x^k = q/x"), QString("(1 3 2)"));
+        QCOMPARE(Text("x^k = q/Soluzioni in S₃"), QString("1"));
+        Type("x^k = q/q", "(1 2 3)(4 5 6)");
+        QCOMPARE(Text("x^k = q/Soluzioni in S₆"), QString("4"));
+        QCOMPARE(Text("x^k = q/Elenco delle soluzioni"),
+                 QString("(1 3 2)(4 6 5)\n(1 4 2 5 3 6)\n(1 5 2 6 3 4)\n(1 6 2 4 3 5)"));
         Type("x^k = q/k", "tre");
         QVERIFY(Text("x^k = q/Errore").startsWith("k deve essere un intero"));
     }
@@ -322,7 +330,11 @@ private slots:
         QCOMPARE(Text("Spiegazione"), QString("base 1, 2; |G| = 3 · 2 = 6"));
         QCOMPARE(Text("Orbite"), QString("{1, 2, 3} (transitivo)"));
         QCOMPARE(Text("Riconoscimento"), QString("gruppo simmetrico su {1, 2, 3}"));
+        QCOMPARE(Text("Nome"), QString("S₃, simmetrico su {1, 2, 3}"));
         QCOMPARE(Text("Appartenenza"), QString("(1 3) ∈ G"));
+        QCOMPARE(Text("Classi di coniugio"), QString("e = (): 1 elemento, ordine 1, tipo ciclico [1, 1, 1]\n"
+                                                     "a = (2 3): 3 elementi, ordine 2, tipo ciclico [2, 1]\n"
+                                                     "c = (1 2 3): 2 elementi, ordine 3, tipo ciclico [3]"));
         // Each element by the name it has in the Cayley table.
         QCOMPARE(Text("Elementi"),
                  QString("e = ()\na = (2 3)\nb = (1 2)\nc = (1 2 3)\nd = (1 3 2)\nf = (1 3)"));
@@ -343,7 +355,7 @@ private slots:
         Bench()->Table()->item(1, 0)->setCheckState(Qt::Unchecked);
         QCOMPARE(Text("Generatori"), QString("a"));
         QCOMPARE(Text("Ordine del gruppo"), QString("2"));
-        QCOMPARE(Text("Orbite"), QString("{1, 2}, {3} (non transitivo)"));
+        QCOMPARE(Text("Orbite"), QString("{1, 2} (transitivo)"));
         QCOMPARE(Text("Appartenenza"), QString("(1 3) ∉ G"));
         QCOMPARE(Bench()->Bench().Generators, std::vector<std::string>{"a"});
 

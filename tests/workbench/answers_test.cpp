@@ -4,9 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "workbench/bench.h"
 
@@ -16,6 +18,7 @@ using namespace workbench;
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 constexpr auto Left = Permutation::Reading::LeftToRight;
 constexpr auto Right = Permutation::Reading::RightToLeft;
 
@@ -156,12 +159,12 @@ TEST(EquationTest, RootsThatExistAndRootsThatDoNot)
         {0, "()", 4, "()", ""},
         {Min, "(1 2 3)", 0, "(1 2 3)", ""},  // -2^63 = 1 mod 3: x^k = x
         {2, "(1 2 3 4)(5 6)", 0, "",
-         "Nessuna soluzione: q ha 1 ciclo di lunghezza 2, (5 6), ma x^2 dà i cicli di lunghezza 2 solo a "
+         "q ha 1 ciclo di lunghezza 2, (5 6), ma x^2 dà i cicli di lunghezza 2 solo a "
          "gruppi di 2; "},
         {2, "(1 2 3 4)(5 6)", 0, "",
          "; q ha 1 ciclo di lunghezza 4, (1 2 3 4), ma x^2 dà i cicli di lunghezza 4 solo a gruppi di 2."},
         {3, "(1 2 3)", 0, "",
-         "Nessuna soluzione: q ha 1 ciclo di lunghezza 3, (1 2 3), ma x^3 dà i cicli di lunghezza 3 solo a "
+         "q ha 1 ciclo di lunghezza 3, (1 2 3), ma x^3 dà i cicli di lunghezza 3 solo a "
          "gruppi di 3."},
         {6, "(1 2)(3 4)(5 6)", 0, "",
          "q ha 3 cicli di lunghezza 2, (1 2)(3 4)(5 6), ma x^6 dà i cicli di lunghezza 2 solo a gruppi di 2"},
@@ -176,12 +179,73 @@ TEST(EquationTest, RootsThatExistAndRootsThatDoNot)
         if (c.root.empty()) {
             EXPECT_FALSE(result.Solution);
             EXPECT_THAT(result.Reason, HasSubstr(c.reason));
+            // The front end says "Nessuna soluzione: " once.
+            EXPECT_THAT(result.Reason, Not(HasSubstr("Nessuna soluzione")));
+            EXPECT_EQ(result.Count, 0);
+            EXPECT_TRUE(result.Solutions.empty());
         } else {
             ASSERT_TRUE(result.Solution);
             EXPECT_EQ(result.Solution->CanonicalText, c.root);
             EXPECT_EQ(result.Reason, "");
         }
     }
+}
+
+TEST(EquationTest, RootsCountedAndListed)
+{
+    const struct {
+        std::int64_t k;
+        std::string q;
+        std::int32_t degree;
+        std::string count;
+        std::vector<std::string> first;  // the first ones listed
+    } cases[] = {
+        // The 3-cycles' own roots, then the three 6-cycles weaving them.
+        {2, "(1 2 3)(4 5 6)", 0, "4", {"(1 3 2)(4 6 5)", "(1 4 2 5 3 6)", "(1 5 2 6 3 4)", "(1 6 2 4 3 5)"}},
+        {-2, "(1 2 3)(4 5 6)", 0, "4", {"(1 2 3)(4 5 6)", "(1 4 3 6 2 5)", "(1 6 3 5 2 4)", "(1 5 3 4 2 6)"}},
+        {2, "(1 2)(3 4)", 0, "2", {"(1 3 2 4)", "(1 4 2 3)"}},
+        {6, "(1 2)(3 4)", 0, "2", {"(1 3 2 4)", "(1 4 2 3)"}},
+        {1, "(1 2)(3 4)", 5, "1", {"(1 2)(3 4)"}},
+        // Fixed points of q pair up into transpositions of x.
+        {2, "(1 2 3)", 5, "2", {"(1 3 2)", "(1 3 2)(4 5)"}},
+        // Every permutation: 4!, or the involutions of S12. The first
+        // point's group grows slowest.
+        {0, "()", 4, "24", {"()", "(3 4)", "(2 3)", "(2 4)", "(2 3 4)", "(2 4 3)", "(1 2)", "(1 2)(3 4)"}},
+        {2, "()", 12, "140152", {"()", "(11 12)", "(10 11)", "(10 12)", "(9 10)"}},
+        {0, "()", 0, "1", {"()"}},
+        // Only 9-cycles: 3^2 2!.
+        {3, "(1 2 3)(4 5 6)(7 8 9)", 0, "18", {"(1 4 7 2 5 8 3 6 9)", "(1 4 8 2 5 9 3 6 7)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("x^" + std::to_string(c.k) + " = " + c.q);
+        const EquationResult solved = Solve(Root(c.k, c.q), c.degree);
+        ASSERT_TRUE(solved.Ok());
+        const EquationAnswer& result = *solved;
+        EXPECT_EQ(base::DecimalText(result.Count), c.count);
+        ASSERT_EQ(result.Solutions.size(), std::min<std::size_t>(std::stoull(c.count), MaxListedRoots));
+        for (std::size_t i = 0; i < c.first.size(); ++i)
+            EXPECT_EQ(result.Solutions[i].CanonicalText, c.first[i]) << i;
+        EXPECT_EQ(result.Solution->CanonicalText, result.Solutions[0].CanonicalText);
+        EXPECT_EQ(result.Reason, "");
+    }
+}
+
+TEST(EquationTest, CountsBeyondSixtyFourBits)
+{
+    // x^2 = () on 256 points: the involutions of S256, by their recurrence
+    // a(n) = a(n-1) + (n-1) a(n-2).
+    base::Integer before = 1, now = 1;
+    for (std::uint64_t n = 2; n <= 256; ++n) {
+        base::Integer next = now + (n - 1) * before;
+        before = now;
+        now = next;
+    }
+    const EquationResult solved = Solve(Root(2, "()"), 256);
+    ASSERT_TRUE(solved.Ok());
+    EXPECT_EQ(solved->Count, now);
+    EXPECT_EQ(solved->Solutions.size(), MaxListedRoots);
+    // A product equation has one solution.
+    EXPECT_EQ(Solve(Product("(1 2)", "", "(1 2 3)"))->Count, 1);
 }
 
 }  // namespace

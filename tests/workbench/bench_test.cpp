@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,7 @@ TEST(BenchTest, RefusesEachWrongRowWithItsOwnMessage)
                                      "errore def 6: La definizione dipende da se stessa: g → e → f → g",
                                      "errore def 0: La definizione dipende da se stessa: h → h",
                                      "errore def 0: La permutazione e ha un errore",
-                                     "errore nome 0: Un nome comincia con una lettera dell'alfabeto inglese",
+                                     "errore nome 0: Un nome comincia con una lettera",
                                      "errore nome 0: Il nome id è l'identità: scegline un altro",
                                      "errore def 0: Espressione vuota",
                                  }));
@@ -96,29 +97,115 @@ TEST(BenchTest, AtMost64Rows)
     EXPECT_EQ(results.Rows[64].Error().Message, "Il banco ha al massimo 64 permutazioni");
 }
 
-TEST(BenchTest, ValuesAreOnEveryPointOfTheBench)
+std::vector<std::string> Names(const BenchValue& value)
+{
+    return value.Points()->Names();
+}
+
+TEST(BenchTest, EachValueIsOnThePointsItsInputsName)
 {
     Bench bench;
-    bench.Rows = {{"a", "(1 2 3)"}};
-    bench.Expressions = {"a", "(b c)(10 2)", "a (1 2)"};
-    bench.Degree = 6;
+    bench.Rows = {
+        {"a", "(1 2 3)"},
+        {"b", "(6 7)"},
+        {"c", "a^2"},                  // a's points, through a
+        {"d", "c (x y)"},              // and through c
+        {"e", "(1 2)(1 2) (10 2)^2"},  // points named, though fixed
+    };
+    bench.Expressions = {"a", "a b", "d", "id", "[2 1]"};
     const BenchResults results = EvaluateBench(bench);
-    EXPECT_EQ(results.Points->Names(),
-              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "10", "b", "c"}));
-    const BenchValue& a = *results.Expressions[0];
-    EXPECT_EQ(a.CanonicalText, "(1 2 3)");
-    EXPECT_EQ(a.CycleTypeText, "[3, 1, 1, 1, 1, 1, 1]");
-    EXPECT_EQ(a.Order, 3u);
-    EXPECT_EQ(a.Parity, "Pari");
-    EXPECT_EQ(a.Value.Points(), results.Points);
-    const BenchValue& two = *results.Expressions[1];
-    EXPECT_EQ(two.CanonicalText, "(2 10)(b c)");
-    EXPECT_EQ(two.CycleTypeText, "[2, 2, 1, 1, 1, 1, 1]");
-    EXPECT_EQ(two.Order, 2u);
-    EXPECT_EQ(two.Parity, "Pari");
-    const BenchValue& odd = *results.Expressions[2];
-    EXPECT_EQ(odd.CanonicalText, "(1 3)");
-    EXPECT_EQ(odd.Parity, "Dispari");
+    ASSERT_FALSE(results.AnyError());
+    const struct {
+        const BenchValue& value;
+        std::vector<std::string> points;
+        std::string cycleType;
+    } cases[] = {
+        {*results.Rows[0], {"1", "2", "3"}, "[3]"},
+        {*results.Rows[2], {"1", "2", "3"}, "[3]"},
+        {*results.Rows[3], {"1", "2", "3", "x", "y"}, "[3, 2]"},
+        {*results.Rows[4], {"1", "2", "10"}, "[1, 1, 1]"},
+        {*results.Expressions[0], {"1", "2", "3"}, "[3]"},
+        {*results.Expressions[1], {"1", "2", "3", "6", "7"}, "[3, 2]"},
+        {*results.Expressions[2], {"1", "2", "3", "x", "y"}, "[3, 2]"},
+        {*results.Expressions[3], {}, "[]"},
+        {*results.Expressions[4], {"1", "2"}, "[2]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.CanonicalText);
+        EXPECT_EQ(Names(c.value), c.points);
+        EXPECT_EQ(c.value.CycleTypeText, c.cycleType);
+    }
+    // The bench's points are all of them; every answer shares one set of
+    // points with those on the same points.
+    EXPECT_EQ(results.Points->Names(), (std::vector<std::string>{"1", "2", "3", "6", "7", "10", "x", "y"}));
+    EXPECT_EQ(results.Rows[0]->Points(), results.Expressions[0]->Points());
+    // Degree n adds 1..n to every answer.
+    bench.Degree = 4;
+    const BenchResults inS4 = EvaluateBench(bench);
+    EXPECT_EQ(Names(*inS4.Expressions[0]), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(inS4.Expressions[0]->CycleTypeText, "[3, 1]");
+    EXPECT_EQ(Names(*inS4.Expressions[1]), (std::vector<std::string>{"1", "2", "3", "4", "6", "7"}));
+    EXPECT_EQ(Names(*inS4.Expressions[3]), (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
+TEST(BenchTest, APairAndAnEquationAreInTheSymmetricGroupOnTheirOwnPoints)
+{
+    // x = (1 2 3)(4 5), y = (2 5 4)(1 3) with a 6 and a 9 elsewhere: class
+    // 20 and centraliser 6, those of S5.
+    Bench bench;
+    bench.Rows = {{"a", "(5 6)"}};
+    bench.Expressions = {"(8 9)"};
+    bench.Conjugacy = {{"(1 2 3)(4 5)", "(2 5 4)(1 3)"}, {"a", "(1 2)"}};
+    bench.Equations = {{.Kind = BenchEquation::Kind::Root, .P = "", .R = "", .Q = "(1 2 3)(4 5 6)", .K = 2},
+                       {.Kind = BenchEquation::Kind::Product, .P = "(a b)", .R = "", .Q = "(1 2)", .K = 1}};
+    const BenchResults results = EvaluateBench(bench);
+    ASSERT_FALSE(results.AnyError());
+    const ConjugacyAnswer& pair = *results.Conjugacy[0];
+    EXPECT_TRUE(pair.Conjugate);
+    EXPECT_EQ(pair.ClassSize, "20");
+    EXPECT_EQ(pair.CentraliserOrder, "6");
+    EXPECT_EQ(SymmetricDegree(*pair.Points), 5u);
+    EXPECT_EQ(pair.X.CycleTypeText, "[3, 2]");
+    for (const BenchValue* value : {&pair.X, &pair.Y, &*pair.Conjugator})
+        EXPECT_EQ(value->Points(), pair.Points);
+    // Through a row: a's points join the pair's.
+    const ConjugacyAnswer& throughRow = *results.Conjugacy[1];
+    EXPECT_EQ(throughRow.Points->Names(), (std::vector<std::string>{"1", "2", "5", "6"}));
+    EXPECT_EQ(throughRow.ClassSize, "6");
+    EXPECT_EQ(throughRow.CentraliserOrder, "4");
+    const EquationAnswer& root = *results.Equations[0];
+    EXPECT_EQ(SymmetricDegree(*root.Points), 6u);
+    EXPECT_EQ(root.Count, 4);
+    const EquationAnswer& product = *results.Equations[1];
+    EXPECT_EQ(product.Points->Names(), (std::vector<std::string>{"1", "2", "a", "b"}));
+    EXPECT_EQ(SymmetricDegree(*product.Points), std::nullopt);
+    EXPECT_EQ(product.Solution->CanonicalText, "(1 2)(a b)");
+    EXPECT_EQ(product.Solution->CycleTypeText, "[2, 2]");
+    // With Degree 9, S9's figures.
+    bench.Degree = 9;
+    const BenchResults withDegree = EvaluateBench(bench);
+    const ConjugacyAnswer& inS9 = *withDegree.Conjugacy[0];
+    EXPECT_EQ(SymmetricDegree(*inS9.Points), 9u);
+    EXPECT_EQ(inS9.ClassSize, "2520");
+    EXPECT_EQ(inS9.CentraliserOrder, "144");
+}
+
+TEST(BenchTest, SymmetricDegreeIsMOnlyForOneToM)
+{
+    const struct {
+        std::vector<std::string> points;
+        std::optional<std::size_t> degree;
+    } cases[] = {
+        {{}, 0},
+        {{"1"}, 1},
+        {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}, 11},
+        {{"2"}, std::nullopt},
+        {{"1", "2", "4"}, std::nullopt},
+        {{"01", "1", "2"}, std::nullopt},
+        {{"1", "a"}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SymmetricDegree(PointSet(c.points)), c.degree) << c.points.size();
 }
 
 TEST(BenchTest, AnEntryPastThe256thPointIsRefusedAlone)

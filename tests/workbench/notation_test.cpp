@@ -60,6 +60,16 @@ TEST(NotationTest, ReadsEachConstruct)
         {"(x1 é 10 9)", "(9 x1 é 10)"},  // natural order: integers, then words by bytes
         {"(1 2)[1 2]", "(1 2)"},
         {"(1^2)", "errore: Carattere '^' non ammesso in un ciclo"},
+        // Powers in superscript, after a cycle or a bracket too.
+        {"(1 2 3)⁻¹", "(1 3 2)"},
+        {"(1 2 3) ²", "(1 3 2)"},
+        {"[3 1 2]³", "()"},
+        {"[(1 2)(2 3)]⁻⁷", "(1 3 2)"},
+        {"(1 2 3 4 5 6 7 8 9 10 11)¹⁰", "(1 11 10 9 8 7 6 5 4 3 2)"},
+        {"(1 2 3 4 5)⁰", "()"},
+        {"(1 2 3 4 5 6)⁻⁹²²³³⁷²⁰³⁶⁸⁵⁴⁷⁷⁵⁸⁰⁸", "(1 5 3)(2 6 4)"},
+        {"(1 2)²(3 4)", "(3 4)"},
+        {"(1²)", "errore: Carattere '²' non ammesso in un ciclo"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -116,7 +126,30 @@ TEST(NotationTest, RefusesEachFaultWhereItLies)
         {"a^-9223372036854775809", "Esponente fuori dagli interi a 64 bit", 2},
         {"3", "Atteso un nome, un ciclo o una parentesi quadra, non '3'", 0},
         {"a - b", "non '-'", 2},
-        {"α", "Atteso un nome, un ciclo o una parentesi quadra", 0},
+        {"a → b", "Atteso un nome, un ciclo o una parentesi quadra, non '→'", 2},
+        {"a \u00A0b", "Atteso un nome, un ciclo o una parentesi quadra", 2},
+        // Superscripts with nothing to raise, or no digit.
+        {"⁻¹", "Manca la base della potenza", 0},
+        {"a²² ²", "Manca la base della potenza", 6},
+        {"a⁻", "Manca l'esponente in apice dopo ⁻", 1},
+        {"a⁻b", "Manca l'esponente in apice dopo ⁻", 1},
+        {"a⁻⁹²²³³⁷²⁰³⁶⁸⁵⁴⁷⁷⁵⁸⁰⁹", "Esponente fuori dagli interi a 64 bit", 1},
+        // Look-alikes of operators: what to type instead.
+        {"a ∘ b",
+         "Carattere «∘» non ammesso: per il prodotto scrivi * o metti i fattori uno accanto all'altro", 2},
+        {"a×b", "Carattere «×» non ammesso: per il prodotto scrivi *", 1},
+        {"a⋅b", "Carattere «⋅» non ammesso: per il prodotto scrivi *", 1},
+        {"a.b", "Carattere «.» non ammesso: per il prodotto scrivi *", 1},
+        {"a^−1", "Carattere «−» non ammesso: per un esponente negativo scrivi -, come in a^-1", 2},
+        {"a^(–1)", "Carattere «–» non ammesso: per un esponente negativo scrivi -", 3},
+        {"a – b", "Carattere «–» non ammesso: per un esponente negativo scrivi -", 2},
+        {"a′", "Carattere «′» non ammesso: un nome ha solo lettere, cifre e _", 1},
+        {"aˆ2", "Carattere «ˆ» non ammesso: per una potenza scrivi ^", 1},
+        // Bytes that are not UTF-8 are refused where they start.
+        {"a \xFF", "Carattere non valido: il testo non è in UTF-8", 2},
+        {"α\xCE", "Carattere non valido: il testo non è in UTF-8", 2},
+        {"\xC0\xAF", "Carattere non valido: il testo non è in UTF-8", 0},
+        {"\xED\xA0\x80", "Carattere non valido: il testo non è in UTF-8", 0},
         {"(1 · 2)", "Carattere '·' non ammesso in un ciclo", 3},
         {"[2]", "Nella notazione su una riga di 1 numero ogni immagine va da 1 a 1", 1},
         {"[1 1]", "Il numero 1 compare due volte nella notazione su una riga", 3},
@@ -171,20 +204,33 @@ TEST(NotationTest, BracketsNestAsDeepAsTheTextAllows)
 
 TEST(NotationTest, RowNames)
 {
-    EXPECT_TRUE(CheckRowName("alpha_2").Ok());
-    EXPECT_TRUE(CheckRowName("B").Ok());
+    for (const std::string name :
+         {"alpha_2", "B", "α", "σ1", "τ_a", "Ωμέγα", "ж", "é", "ß", "ŀ", "ǅ", "ſ", "ῼ"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(CheckRowName(name).Ok());
+        // The notation reads the same name.
+        const auto parsed = ParseNotation(name + "⁻¹");
+        ASSERT_TRUE(parsed.Ok());
+        EXPECT_EQ(parsed->Span(parsed->Steps[0].First, parsed->Steps[0].Count), name);
+    }
+    EXPECT_TRUE(CheckRowName(std::string(15 * 2, 'a')).Ok());
     const struct {
         std::string name;
         std::string message;
         std::size_t position;
     } cases[] = {
         {"", "Nome vuoto", 0},
-        {"2a", "Un nome comincia con una lettera dell'alfabeto inglese", 0},
+        {"2a", "Un nome comincia con una lettera", 0},
         {"_a", "Un nome comincia con una lettera", 0},
-        {"ab c", "Un nome ha solo lettere dell'alfabeto inglese, cifre e _", 2},
-        {"aé", "Un nome ha solo", 1},
+        {"×", "Un nome comincia con una lettera", 0},
+        {"ab c", "Un nome ha solo lettere, cifre e _", 2},
+        {"σ²", "Un nome ha solo lettere, cifre e _", 2},
+        {"a·b", "Un nome ha solo lettere, cifre e _", 1},
+        {"a\xFF", "Carattere non valido: il testo non è in UTF-8", 1},
+        {"\xCE", "Carattere non valido: il testo non è in UTF-8", 0},
         {"id", "Il nome id è l'identità", 0},
-        {std::string(31, 'a'), "Nome troppo lungo", 0},
+        {std::string(31, 'a'), "Nome troppo lungo: al massimo 30 byte", 0},
+        {"αβγδεζηθικλμνξο" + std::string("π"), "Nome troppo lungo: al massimo 30 byte", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,6 +239,34 @@ TEST(NotationTest, RowNames)
         EXPECT_THAT(check.Error().Message, HasSubstr(c.message));
         EXPECT_EQ(check.Error().Position, c.position);
     }
+}
+
+TEST(NotationTest, TextbookNamesAndPowers)
+{
+    Bench bench;
+    bench.Rows = {{"α", "(1 2 3)"}, {"β", "(1 2)"}, {"σ", "[2 3 1]"}};
+    bench.Expressions = {"α⁻¹ β α", "α⁻¹βα", "σ³", "βσ", "βαβ", "βx"};
+    const BenchResults results = EvaluateBench(bench);
+    EXPECT_EQ(results.Expressions[0]->CanonicalText, "(1 3)");
+    EXPECT_EQ(results.Expressions[2]->CanonicalText, "()");
+    // Several letters are one name: when each of them names a row, the
+    // message says how to write their product instead of guessing it.
+    const struct {
+        std::size_t expression;
+        std::string message;
+    } refused[] = {
+        {1, "Nessuna permutazione si chiama βα: per il prodotto di β e α scrivi β α"},
+        {3, "Nessuna permutazione si chiama βσ: per il prodotto di β e σ scrivi β σ"},
+        {4, "Nessuna permutazione si chiama βαβ: per il prodotto di β, α e β scrivi β α β"},
+        {5, "Nessuna permutazione si chiama βx"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.message);
+        const ExpressionResult& result = results.Expressions[r.expression];
+        ASSERT_FALSE(result.Ok());
+        EXPECT_EQ(result.Error().Message, r.message);
+    }
+    EXPECT_EQ(results.Expressions[1].Error().Position, std::string("α⁻¹").size());
 }
 
 }  // namespace

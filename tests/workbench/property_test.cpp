@@ -1,6 +1,6 @@
 // Seeded random benches: every conjugator conjugates, every solution
-// solves its equation, a root exists exactly when some permutation has q
-// for its power.
+// solves its equation, the roots of x^k = q are as many as a search of
+// every permutation finds, and each listed is one.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <numeric>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,13 +107,14 @@ std::vector<std::vector<int>> AllPermutations(int n)
     return all;
 }
 
-TEST(WorkbenchPropertyTest, ARootExistsExactlyWhenSomePowerGivesQ)
+TEST(WorkbenchPropertyTest, RootsAreCountedAndEachListedOneSolves)
 {
     std::mt19937 random(161616);
-    const std::int64_t exponents[] = {2, 3, 4, 6, -2, 5, 12, -9, 0, 1};
-    for (int n = 1; n <= 6; ++n) {
+    const std::int64_t exponents[] = {2, 3, 4, 6, -2, 5, 12, -9, 0, 1, 10, -6};
+    for (int n = 1; n <= 7; ++n) {
         const auto all = AllPermutations(n);
-        for (int round = 0; round < 25; ++round) {
+        const int rounds = n < 7 ? 25 : 10;
+        for (int round = 0; round < rounds; ++round) {
             const std::int64_t k = exponents[random() % std::size(exponents)];
             Bench bench;
             bench.Degree = n;
@@ -127,16 +129,25 @@ TEST(WorkbenchPropertyTest, ARootExistsExactlyWhenSomePowerGivesQ)
             const EquationResult solved = EvaluateBench(bench).Equations[0];
             ASSERT_TRUE(solved.Ok());
             const EquationAnswer& result = *solved;
-            const bool exists = std::any_of(all.begin(), all.end(), [&](const std::vector<int>& images) {
+            std::set<std::string> roots;
+            for (const std::vector<int>& images : all) {
                 std::vector<Permutation::Index> indices(images.begin(), images.end());
-                return Permutation::FromImages(q.Points(), indices)->Power(k) == q;
-            });
+                const Permutation x = *Permutation::FromImages(q.Points(), indices);
+                if (x.Power(k) == q)
+                    roots.insert(CanonicalText(x));
+            }
             SCOPED_TRACE("x^" + std::to_string(k) + " = " + CanonicalText(q));
-            EXPECT_EQ(result.Solution.has_value(), exists);
-            if (result.Solution)
-                EXPECT_EQ(result.Solution->Value.Power(k), q);
-            else
-                EXPECT_NE(result.Reason, "");
+            EXPECT_EQ(result.Count, roots.size());
+            ASSERT_EQ(result.Solutions.size(), std::min(roots.size(), MaxListedRoots));
+            std::set<std::string> listed;
+            for (const BenchValue& root : result.Solutions) {
+                EXPECT_EQ(root.Value.Power(k), q) << root.CanonicalText;
+                EXPECT_TRUE(roots.contains(root.CanonicalText)) << root.CanonicalText;
+                listed.insert(root.CanonicalText);
+            }
+            EXPECT_EQ(listed.size(), result.Solutions.size()) << "each root listed once";
+            EXPECT_EQ(result.Solution.has_value(), !roots.empty());
+            EXPECT_EQ(result.Reason.empty(), !roots.empty());
         }
     }
 }

@@ -17,8 +17,9 @@ namespace bench = presentation::bench;
 
 namespace {
 
-constexpr std::array AnswerLabels{&bench::Fault, &bench::Solution};
-constexpr std::array Optional{bench::Fault.Key};
+constexpr std::array AnswerLabels{&bench::Fault, &bench::Solution, &bench::SolutionCount, &bench::Solutions};
+// The count and the list only for x^k = q, the list only with several.
+constexpr std::array Optional{bench::Fault.Key, bench::SolutionCount.Key, bench::Solutions.Key};
 
 // One equation's inputs, captioned by labels, and its answer.
 class EquationEntry : public QWidget {

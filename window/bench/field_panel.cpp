@@ -1,6 +1,7 @@
 #include "window/bench/field_panel.h"
 
 #include <QFormLayout>
+#include <QLabel>
 #include <algorithm>
 
 #include "window/form_fields.h"
@@ -26,7 +27,7 @@ FieldPanel::FieldPanel(std::span<const presentation::Label* const> labels,
             field->setLineWrapMode(QPlainTextEdit::NoWrap);
         }
         AddLabelledField(*form, *label, field);
-        rows_.push_back({label->Key, field, among(optional, label->Key)});
+        rows_.push_back({label, field, among(optional, label->Key)});
         if (rows_.back().Optional)
             form->setRowVisible(field, false);
     }
@@ -35,8 +36,14 @@ FieldPanel::FieldPanel(std::span<const presentation::Label* const> labels,
 void FieldPanel::Show(const presentation::FieldList& fields)
 {
     for (const Row& row : rows_) {
-        const QString text = FromUtf8(presentation::TextOf(fields, row.Key));
+        const presentation::Field* field = presentation::Find(fields, row.Label->Key);
+        const QString text = field ? FromUtf8(field->Text) : QString();
         row.Field->SetText(text);
+        const QString caption = FromUtf8(field ? std::string_view(field->Caption) : row.Label->Caption);
+        if (auto* label = static_cast<QLabel*>(form_->labelForField(row.Field)); label->text() != caption) {
+            label->setText(caption);
+            row.Field->setAccessibleName(caption);
+        }
         if (row.Optional)
             form_->setRowVisible(row.Field, !text.isEmpty());
     }
@@ -45,7 +52,7 @@ void FieldPanel::Show(const presentation::FieldList& fields)
 QWidget* FieldPanel::FieldOf(std::string_view key) const
 {
     for (const Row& row : rows_)
-        if (row.Key == key)
+        if (row.Label->Key == key)
             return row.Field;
     return nullptr;
 }

@@ -23,7 +23,8 @@ public:
                std::span<const std::string_view> monospace = {},
                std::span<const std::string_view> optional = {}, QWidget* parent = nullptr);
 
-    // Shows each field of fields under its label; empties the others.
+    // Shows each field of fields under its caption (which the field may word
+    // for its answer: "Classe in S₅"); empties the others.
     void Show(const presentation::FieldList& fields);
 
     // The field of the label with key; null when the panel has none.
@@ -31,7 +32,7 @@ public:
 
 private:
     struct Row {
-        std::string_view Key;
+        const presentation::Label* Label;
         WrappingField* Field;
         bool Optional;
     };

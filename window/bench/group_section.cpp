@@ -21,9 +21,10 @@ namespace group = presentation::group;
 GroupSection::GroupSection(QWidget* parent) : BenchSection(parent)
 {
     static const std::array labels{&group::Generators, &group::Order,       &group::Explanation,
-                                   &group::Orbits,     &group::Recognition, &group::Membership,
-                                   &group::Elements()};
-    fields_ = new FieldPanel(labels);
+                                   &group::Orbits,     &group::Recognition, &group::Name,
+                                   &group::Membership, &group::Elements(),  &group::Classes};
+    static constexpr std::array optional{group::Name.Key, group::Classes.Key};
+    fields_ = new FieldPanel(labels, {}, optional);
     auto* fieldsArea = new QScrollArea;
     fieldsArea->setWidget(fields_);
     fieldsArea->setWidgetResizable(true);
