@@ -84,7 +84,9 @@ const TBenchCase Cases[] = {
      "(1 2 4) x (5 3 2) = (3 6 5 4)\n"
      "  x: (1 4 3 2 6 5)\n"
      "x^2 = (1 2 3 4)(5 6)\n"
-     "  x: Nessuna soluzione: q ha 1 ciclo di lunghezza 2, (5 6), ma x^2 dà i cicli di lunghezza 2 solo a gruppi di 2; q ha 1 ciclo di lunghezza 4, (1 2 3 4), ma x^2 dà i cicli di lunghezza 4 solo a gruppi di 2.\n"
+     "  x: Nessuna soluzione: q ha 1 ciclo di lunghezza 2, (5 6), ma x^2 dà i cicli di lunghezza 2 solo a "
+     "gruppi di 2; q ha 1 ciclo di lunghezza 4, (1 2 3 4), ma x^2 dà i cicli di lunghezza 4 solo a gruppi di "
+     "2.\n"
      "  Soluzioni in S₆: 0\n"
      "x^2 = (1 2 3)(4 5 6)\n"
      "  x: (1 3 2)(4 6 5)\n"
@@ -125,7 +127,7 @@ const TBenchCase Cases[] = {
     {"an exercise as JSON",
      {"--banco", "-", "--json"},
      Exercise,
-          R"j({"permutazioni":[{"nome":"a","definizione":"(1 2 5 4)","forma_canonica":"(1 2 5 4)","ordine":4,")j"
+     R"j({"permutazioni":[{"nome":"a","definizione":"(1 2 5 4)","forma_canonica":"(1 2 5 4)","ordine":4,")j"
      R"j(parita":"Dispari","tipo_ciclico":[4]},{"nome":"b","definizione":"(1 2 3)(4 5)","forma_canonica":)j"
      R"j("(1 2 3)(4 5)","ordine":6,"parita":"Dispari","tipo_ciclico":[3,2]}],"espressioni":[{"testo":"a^-)j"
      R"j(1 b a","forma_canonica":"(1 3 4)(2 5)","ordine":6,"parita":"Dispari","tipo_ciclico":[3,2]}],"con)j"
@@ -171,7 +173,7 @@ const TBenchCase Cases[] = {
                         {"nome": "a", "definizione": "()"}],
        "espressioni": ["a (1 2", "é a"], "coniugio": [{"x": "a", "y": "[2]"}],
        "equazioni": [{"tipo": "pxr=q", "q": "a"}], "grado": 3})json",
-          R"j({"permutazioni":[{"nome":"a","definizione":"(1 2)(2 3)","forma_canonica":"(1 3 2)","ordine":3,"p)j"
+     R"j({"permutazioni":[{"nome":"a","definizione":"(1 2)(2 3)","forma_canonica":"(1 3 2)","ordine":3,"p)j"
      R"j(arita":"Pari","tipo_ciclico":[3]},{"nome":"b","definizione":"c","errore":"Nessuna permutazione s)j"
      R"j(i chiama c (definizione, carattere 1)"},{"nome":"a","definizione":"()","errore":"Il nome a è gi)j"
      R"j(à della permutazione 1 (nome, carattere 1)"}],"espressioni":[{"testo":"a (1 2","errore":"Manca )j"
@@ -192,7 +194,7 @@ const TBenchCase Cases[] = {
      {"--banco", "-", "--json"},
      R"j({"versione": 1, "permutazioni": [{"nome": "a", "definizione": "(1 2 3 4)"}, )j"
      R"j({"nome": "b", "definizione": "(1 3)"}], "espressioni": ["a^2", "b"], "generatori": ["a"]})j",
-          R"j({"permutazioni":[{"nome":"a","definizione":"(1 2 3 4)","forma_canonica":"(1 2 3 4)","ordine":4,")j"
+     R"j({"permutazioni":[{"nome":"a","definizione":"(1 2 3 4)","forma_canonica":"(1 2 3 4)","ordine":4,")j"
      R"j(parita":"Dispari","tipo_ciclico":[4]},{"nome":"b","definizione":"(1 3)","forma_canonica":"(1 3)")j"
      R"j(,"ordine":2,"parita":"Dispari","tipo_ciclico":[2]}],"espressioni":[{"testo":"a^2","forma_canonic)j"
      R"j(a":"(1 3)(2 4)","ordine":2,"parita":"Pari","tipo_ciclico":[2,2]},{"testo":"b","forma_canonica":")j"

@@ -58,15 +58,16 @@ TEST(BenchGroupOutputTest, S3ListedWithMembership)
                     "  c = (1 2 3): 2 elementi, ordine 3, tipo ciclico [3]\n");
     const std::optional<group::CayleyView> table = group::CayleyOf(group, bench.Reading);
     ASSERT_TRUE(table);
-    EXPECT_EQ(group::CayleyText(*table), "riga · colonna, letto da destra a sinistra: agisce prima la colonna\n"
-                                         "  | e a b c d f\n"
-                                         "--+------------\n"
-                                         "e | e a b c d f\n"
-                                         "a | a e d f b c\n"
-                                         "b | b c e a f d\n"
-                                         "c | c b f d e a\n"
-                                         "d | d f a e c b\n"
-                                         "f | f d c b a e");
+    EXPECT_EQ(group::CayleyText(*table),
+              "riga · colonna, letto da destra a sinistra: agisce prima la colonna\n"
+              "  | e a b c d f\n"
+              "--+------------\n"
+              "e | e a b c d f\n"
+              "a | a e d f b c\n"
+              "b | b c e a f d\n"
+              "c | c b f d e a\n"
+              "d | d f a e c b\n"
+              "f | f d c b a e");
 }
 
 // Each name as the course writes it, from the rows that generate the group.
@@ -91,7 +92,8 @@ TEST(BenchGroupOutputTest, NamesTheTextbooksGroups)
         const BenchGroup group = GroupOf(bench);
         EXPECT_EQ(group::NameText(group), c.name) << c.rows.front().Definition;
         const nlohmann::ordered_json json = BenchGroupJson(group);
-        EXPECT_EQ(json["nome"], c.name.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(c.name));
+        EXPECT_EQ(json["nome"],
+                  c.name.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(c.name));
     }
 }
 
