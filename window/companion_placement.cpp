@@ -33,9 +33,38 @@ QMargins FrameMargins(const QWidget& window)
 
 }  // namespace
 
-QRect CompanionPlace(const QRect& beside, const QSize& size, const QRect& available)
+QRect CompanionPlace(const QRect& beside, const QSize& size, const QRect& available, const QSize& minimum)
 {
     const QRect window(QPoint(0, 0), size.boundedTo(available.size()));
+    const QSize least = minimum.isValid() ? minimum.boundedTo(window.size()) : window.size();
+    if (least != window.size()) {
+        // The room on each side of beside, as large as the window wants.
+        const QRect sides[] = {
+            QRect(QPoint(beside.right() + 1, available.top()), available.bottomRight()),
+            QRect(available.topLeft(), QPoint(beside.left() - 1, available.bottom())),
+            QRect(QPoint(available.left(), beside.bottom() + 1), available.bottomRight()),
+            QRect(available.topLeft(), QPoint(available.right(), beside.top() - 1)),
+        };
+        QRect best;
+        qint64 largest = 0;
+        for (const QRect& side : sides) {
+            const QSize room = side.size().boundedTo(window.size());
+            if (room.width() < least.width() || room.height() < least.height())
+                continue;
+            // Level with beside where the side allows, as at full size.
+            const QRect placed = MovedInside(
+                QRect(QPoint(std::max(side.left(), beside.left()), std::max(side.top(), beside.top())), room),
+                side);
+            if (const qint64 area = qint64{room.width()} * room.height(); area > largest) {
+                best = placed;
+                largest = area;
+            }
+        }
+        const QRect full = CompanionPlace(beside, size, available);
+        if (CoveredArea(full, beside) > 0 && !best.isNull())
+            return best;
+        return full;
+    }
     const QRect candidates[] = {
         window.translated(beside.right() + 1, beside.top()),
         window.translated(beside.left() - window.width(), beside.top()),
@@ -67,8 +96,9 @@ void PlaceBeside(QWidget& window, const QWidget& beside)
     QMargins frame = FrameMargins(window);
     if (frame.isNull())
         frame = FrameMargins(beside);  // the same window manager frames both alike
-    const QRect place = CompanionPlace(beside.frameGeometry(), window.size().grownBy(frame),
-                                       beside.screen()->availableGeometry());
+    const QRect place = CompanionPlace(
+        beside.frameGeometry(), window.size().grownBy(frame), beside.screen()->availableGeometry(),
+        window.minimumSizeHint().expandedTo(window.minimumSize()).grownBy(frame));
     const QSize size = place.size().shrunkBy(frame);
     if (size != window.size())
         window.resize(size);

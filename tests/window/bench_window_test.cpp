@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -264,6 +265,42 @@ private slots:
 
     // Rows answer as they are typed; a wrong row says why in its own row
     // and the others keep working; the convention reverses products.
+    // On a laptop of 1366 x 768 with a panel of 32 pixels the window fits,
+    // frame included, at its size and at its least; its table shows six
+    // rows and a long cycle type whole.
+    void fitsALaptop()
+    {
+        QVERIFY(OpenBench());
+        const QSize laptop(1366, 768 - 32);
+        QTRY_VERIFY(Bench()->isVisible());
+        const QRect frame = Bench()->frameGeometry();
+        const QSize margins = frame.size() - Bench()->size();
+        QVERIFY2(frame.width() <= laptop.width() && frame.height() <= laptop.height(),
+                 qPrintable(QString("%1x%2").arg(frame.width()).arg(frame.height())));
+        const QSize least = Bench()->minimumSizeHint().expandedTo(Bench()->minimumSize()) + margins;
+        QVERIFY2(least.width() <= laptop.width() && least.height() <= laptop.height(),
+                 qPrintable(QString("%1x%2").arg(least.width()).arg(least.height())));
+        QTableWidget* table = Bench()->Table();
+        if (Bench()->height() >= 600) {  // not cut to a smaller screen
+            QVERIFY(table->viewport()->height() >= 6 * table->verticalHeader()->defaultSectionSize());
+            // And 8 x 8 entries of the Cayley table.
+            Bench()->Sections()->setCurrentIndex(3);
+            auto* cayley = qobject_cast<QTableView*>(Bench()->Field("Tavola di Cayley"));
+            QTRY_VERIFY(cayley->isVisible());
+            QVERIFY(cayley->viewport()->height() >= 8 * cayley->verticalHeader()->defaultSectionSize());
+            QVERIFY(cayley->viewport()->width() >= 8 * cayley->horizontalHeader()->defaultSectionSize());
+            Bench()->Sections()->setCurrentIndex(0);
+        }
+        qobject_cast<QSpinBox*>(Bench()->Field("Grado n"))->setValue(6);
+        Click("Aggiungi");
+        TypeInCell(0, Definition, "(1 2)");
+        const int typeColumn = table->columnCount() - 1;
+        QCOMPARE(table->item(0, typeColumn)->text(), QString("[2, 1, 1, 1, 1]"));
+        QVERIFY(table->columnWidth(typeColumn) >=
+                table->fontMetrics().horizontalAdvance("[3, 2, 1, 1, 1, 1]") +
+                    2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin));
+    }
+
     void rowsExpressionAndConvention()
     {
         QVERIFY(OpenBench());

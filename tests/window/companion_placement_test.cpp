@@ -59,6 +59,38 @@ private slots:
         QTEST(CompanionPlace(beside, size, available), "place");
     }
 
+    // Given a minimum size, a window that covers the main window at its
+    // size goes beside it, smaller; at its size where it fits, and over the
+    // main window only where even the minimum fits on no side.
+    void shrinksToStayBeside_data()
+    {
+        QTest::addColumn<QRect>("beside");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("minimum");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("place");
+        const QRect main(218, 73, 550, 446);
+        QTest::newRow("the details window on 1600 x 1000: right, narrower")
+            << main << QSize(1000, 620) << QSize(600, 400) << QRect(0, 0, 1600, 1000)
+            << QRect(768, 73, 832, 620);
+        QTest::newRow("below, lower, where that leaves it larger")
+            << QRect(218, 30, 550, 300) << QSize(1100, 800) << QSize(500, 300) << QRect(0, 0, 1280, 1024)
+            << QRect(180, 330, 1100, 694);
+        QTest::newRow("at its size where it fits") << main << QSize(400, 300) << QSize(200, 200)
+                                                   << QRect(0, 30, 1280, 770) << QRect(768, 73, 400, 300);
+        QTest::newRow("no side fits the minimum: least covered, at its size")
+            << main << QSize(1000, 620) << QSize(600, 400) << QRect(0, 0, 1024, 768)
+            << QRect(24, 148, 1000, 620);
+    }
+    void shrinksToStayBeside()
+    {
+        QFETCH(QRect, beside);
+        QFETCH(QSize, size);
+        QFETCH(QSize, minimum);
+        QFETCH(QRect, available);
+        QTEST(CompanionPlace(beside, size, available, minimum), "place");
+    }
+
     // On seeded random screens, main windows and sizes: the place lies
     // inside the screen, has the size cut to it, and covers no more of the
     // main window than any other place on the screen would.

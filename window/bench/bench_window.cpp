@@ -68,8 +68,9 @@ BenchWindow::BenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     degree_ = new QSpinBox;
     degree_->setRange(0, algebra::MaxDegree);
     degree_->setSpecialValueText(FromUtf8(bench::NoDegree));
-    auto* conventionBox = new QGroupBox(FromUtf8(bench::ConventionSection.Caption));
-    conventionBox->setAccessibleName(conventionBox->title());
+    // No frame of its own: the window's height goes to the rows.
+    auto* conventionBox = new QWidget;
+    conventionBox->setAccessibleName(FromUtf8(bench::ConventionSection.Caption));
     // Two lines: the switch and the degree, then how products read.
     auto* degreeLabel = new QLabel(FromUtf8(bench::Degree().Caption));
     degreeLabel->setBuddy(degree_);
@@ -87,6 +88,7 @@ BenchWindow::BenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     readingLine->addWidget(readingLabel);
     readingLine->addWidget(reading_, 1);
     auto* convention = new QVBoxLayout(conventionBox);
+    convention->setContentsMargins(0, 0, 0, 0);
     convention->addLayout(switches);
     convention->addLayout(readingLine);
 
@@ -104,12 +106,11 @@ BenchWindow::BenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     sections_->addTab(group_, FromUtf8(presentation::group::Section.Caption));
     sections_->addTab(cycleTypes_, FromUtf8(presentation::cycle_types::Section.Caption));
 
+    // The file's buttons at the end of the rows' line of buttons.
     auto* save = Button(bench::Save);
     auto* open = Button(bench::Open);
-    auto* fileButtons = new QHBoxLayout;
-    fileButtons->addWidget(save);
-    fileButtons->addWidget(open);
-    fileButtons->addStretch();
+    rows_->AddToButtonLine(save);
+    rows_->AddToButtonLine(open);
 
     // The rows above the sections, the line between them movable.
     auto* top = new QWidget;
@@ -122,10 +123,9 @@ BenchWindow::BenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     splitter->addWidget(sections_);
     splitter->setChildrenCollapsible(false);
     // At first, room for six rows above and a section's answers below.
-    splitter->setSizes({300, 320});
+    splitter->setSizes({340, 300});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
-    layout->addLayout(fileButtons);
 
     for (BenchSection* section : entrySections_)
         connect(section, &BenchSection::edited, this, [this] {
@@ -151,7 +151,7 @@ BenchWindow::BenchWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* help = new QShortcut(Qt::Key_F1, this);
     connect(help, &QShortcut::activated, this, &BenchWindow::helpRequested);
 
-    resize(1000, 660);
+    resize(1000, 690);
     Evaluate();
 }
 

@@ -105,14 +105,14 @@ RowsTable::RowsTable(QWidget* parent) : QWidget(parent)
     add_ = Button(bench::Add);
     remove_ = Button(bench::Remove);
     fromMain_ = Button(bench::FromMain);
-    auto* buttons = new QHBoxLayout;
+    buttons_ = new QHBoxLayout;
     for (QPushButton* button : {add_, remove_, fromMain_})
-        buttons->addWidget(button);
-    buttons->addStretch();
+        buttons_->addWidget(button);
+    buttons_->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons_);
 
     connect(add_, &QPushButton::clicked, this, [this] { AddRow(); });
     connect(remove_, &QPushButton::clicked, this, [this] {
@@ -244,4 +244,9 @@ void RowsTable::UpdateButtons()
     add_->setEnabled(table_->rowCount() < static_cast<int>(workbench::MaxBenchRows));
     remove_->setEnabled(table_->selectionModel()->hasSelection());
     fromMain_->setEnabled(mainProduct_.has_value() && add_->isEnabled());
+}
+
+void RowsTable::AddToButtonLine(QWidget* widget)
+{
+    buttons_->addWidget(widget);
 }

@@ -8,6 +8,7 @@
 #include "workbench/bench.h"
 
 class QPushButton;
+class QHBoxLayout;
 class QTableWidget;
 
 // "Permutazioni": the bench's named permutations, edited in place, each
@@ -37,6 +38,9 @@ public:
     // principale" adds as a row in canonical form.
     void SetMainProduct(const algebra::Permutation& product);
 
+    // Puts widget at the right end of the line of the table's buttons.
+    void AddToButtonLine(QWidget* widget);
+
     QTableWidget* Table() const { return table_; }
 
 signals:
@@ -50,6 +54,7 @@ private:
     QPushButton* add_;
     QPushButton* remove_;
     QPushButton* fromMain_;
+    QHBoxLayout* buttons_;
     std::optional<algebra::Permutation> mainProduct_;
     bool loading_ = false;  // while the table writes its own cells
 };
