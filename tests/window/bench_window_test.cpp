@@ -281,7 +281,8 @@ private slots:
         QVERIFY2(least.width() <= laptop.width() && least.height() <= laptop.height(),
                  qPrintable(QString("%1x%2").arg(least.width()).arg(least.height())));
         QTableWidget* table = Bench()->Table();
-        if (Bench()->height() >= 600) {  // not cut to a smaller screen
+        // Where the screen is as tall as the laptop's, the window is not cut.
+        if (Bench()->screen()->availableGeometry().height() >= laptop.height()) {
             QVERIFY(table->viewport()->height() >= 6 * table->verticalHeader()->defaultSectionSize());
             // And 8 x 8 entries of the Cayley table.
             Bench()->Sections()->setCurrentIndex(3);
