@@ -14,10 +14,12 @@ int main(int argc, char* argv[])
     if (commandLine.Exit)
         return PrintCommandLineAnswer(commandLine);
 
+    UseItalianDates();
     int qtArgumentCount = commandLine.QtArgumentCount;
     QApplication application(qtArgumentCount, argv);
     application.setWindowIcon(ProgramIcon());
     InstallItalianTranslation(application);
+    UseItalianLocale();
 
     TForm1 form;
     Form1 = &form;

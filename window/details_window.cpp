@@ -27,6 +27,7 @@
 #include "presentation/details_fields.h"
 #include "window/cycle_diagram.h"
 #include "window/cycle_picture.h"
+#include "window/file_dialogs.h"
 #include "window/form_fields.h"
 #include "window/monospace_font.h"
 #include "window/program_icon.h"
@@ -313,6 +314,7 @@ void DetailsWindow::ChooseFileAndExportWorking()
         dialog.setDefaultSuffix(filter.contains("*.tex") ? "tex" : "md");
     });
     dialog.selectFile("svolgimento.md");
+    FitFileDialogColumns(dialog);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         ExportWorking(dialog.selectedFiles().constFirst());
 }
@@ -331,6 +333,7 @@ void DetailsWindow::ChooseFileAndSaveImage()
         dialog.setDefaultSuffix(filter.contains("*.svg") ? "svg" : "png");
     });
     dialog.selectFile("cicli.png");
+    FitFileDialogColumns(dialog);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         SaveImage(dialog.selectedFiles().constFirst());
 }

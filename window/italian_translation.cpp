@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
+#include <cstdlib>
 
 bool InstallItalianTranslation(QCoreApplication& application)
 {
@@ -13,4 +15,16 @@ bool InstallItalianTranslation(QCoreApplication& application)
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+
+void UseItalianDates()
+{
+    const char* all = std::getenv("LC_ALL");
+    if (all == nullptr || *all == '\0')
+        setenv("LC_TIME", "it_IT.UTF-8", 1);
+}
+
+void UseItalianLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 }

@@ -53,6 +53,24 @@ void operator delete(void* block, std::size_t) noexcept
     Release(block);
 }
 
+// The block is an array. The default array forms call the ones above, but a
+// sanitizer's runtime replaces them with its own: so they are replaced here
+// too.
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+
+void operator delete[](void* block) noexcept
+{
+    Release(block);
+}
+
+void operator delete[](void* block, std::size_t) noexcept
+{
+    Release(block);
+}
+
 namespace {
 
 using RingMemoryTest = AnalysisTest;

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include "window/bench/bench_window.h"
 #include "window/companion_windows.h"
 #include "window/guide_window.h"
+#include "window/italian_translation.h"
 
 using namespace workbench;
 
@@ -160,6 +162,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { QVERIFY(InstallItalianTranslation(*qApp)); }
     void init() { QVERIFY(form_.Show()); }
     void cleanup() { form_.Close(); }
 
@@ -300,6 +303,31 @@ private slots:
         QVERIFY(table->columnWidth(typeColumn) >=
                 table->fontMetrics().horizontalAdvance("[3, 2, 1, 1, 1, 1]") +
                     2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin));
+    }
+
+    // Apri banco... asks in Qt's own dialog, in Italian, every column's
+    // title whole.
+    void fileDialogInItalian()
+    {
+        QVERIFY(OpenBench());
+        QStringList titles;
+        bool whole = true;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            for (QHeaderView* header : dialog->findChildren<QHeaderView*>())
+                for (int section = 0; section < header->count(); ++section) {
+                    const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+                    titles << title;
+                    whole = whole &&
+                            header->sectionSize(section) >= header->fontMetrics().horizontalAdvance(title);
+                }
+            dialog->reject();
+        });
+        Click("Apri banco...");
+        QCOMPARE(titles, QStringList({"Nome", "Dimensione", "Tipo", "Data di modifica"}));
+        QVERIFY(whole);
     }
 
     void rowsExpressionAndConvention()

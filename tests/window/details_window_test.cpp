@@ -332,6 +332,11 @@ private slots:
             QVERIFY2(text.contains(part), part);
     }
 
+    static QString Where(const QRect& frame)
+    {
+        return QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+    }
+
     void opensBesideTheMainWindow_data()
     {
         QTest::addColumn<TCompanion>("which");
@@ -369,10 +374,15 @@ private slots:
             window->resize(150, 100);
             window->move(available.topLeft());
             QVERIFY(OpenCompanion(which) == window);
-            QTRY_VERIFY(!window->frameGeometry().intersects(Form1->frameGeometry()));
-            frame = window->frameGeometry();
-            QVERIFY(available.contains(frame));
-            QVERIFY(frame.adjusted(-1, -1, 1, 1).intersects(Form1->frameGeometry()));
+            // A window manager frames and moves both windows in its own time.
+            const auto placed = [window] {
+                const QRect frame = window->frameGeometry();
+                return !frame.intersects(Form1->frameGeometry()) &&
+                       frame.adjusted(-1, -1, 1, 1).intersects(Form1->frameGeometry());
+            };
+            QTRY_VERIFY2(placed() && available.contains(window->frameGeometry()),
+                         qPrintable("main " + Where(Form1->frameGeometry()) + ", window " +
+                                    Where(window->frameGeometry())));
         }
     }
 

@@ -29,6 +29,7 @@
 #include "window/bench/expressions_section.h"
 #include "window/bench/group_section.h"
 #include "window/bench/rows_table.h"
+#include "window/file_dialogs.h"
 #include "window/form_fields.h"
 #include "window/program_icon.h"
 #include "workbench/bench_file.h"
@@ -278,16 +279,15 @@ bool BenchWindow::OpenBench(const QString& path)
 
 void BenchWindow::ChooseFileAndSave()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, "Salva banco", "banco.json", "Banco di permutazioni (*.json)");
+    const QString path = AskWhereToSave(this, "Salva banco", "banco.json", "Banco di permutazioni (*.json)");
     if (!path.isEmpty())
         SaveBench(path);
 }
 
 void BenchWindow::ChooseFileAndOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(this, "Apri banco", QString(),
-                                                      "Banco di permutazioni (*.json);;Tutti i file (*)");
+    const QString path =
+        AskWhatToOpen(this, "Apri banco", "Banco di permutazioni (*.json);;Tutti i file (*)");
     if (!path.isEmpty())
         OpenBench(path);
 }
