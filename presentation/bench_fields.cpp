@@ -1,6 +1,7 @@
 #include "presentation/bench_fields.h"
 
 #include <array>
+#include <charconv>
 #include <limits>
 #include <set>
 
@@ -105,6 +106,23 @@ std::string ExponentFault()
 {
     return "k deve essere un intero da " + std::to_string(std::numeric_limits<std::int64_t>::min()) + " a " +
            std::to_string(std::numeric_limits<std::int64_t>::max());
+}
+
+std::optional<std::int64_t> ReadExponent(std::string_view typed)
+{
+    const std::size_t start = typed.find_first_not_of(' ');
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t end = typed.find_last_not_of(' ');
+    const char* first = typed.data() + start;
+    const char* last = typed.data() + end + 1;
+    if (*first == '+' && ++first != last && *first == '-')
+        return std::nullopt;  // a sign, not two
+    std::int64_t value = 0;
+    const auto [stop, fault] = std::from_chars(first, last, value);
+    if (fault != std::errc() || stop != last)
+        return std::nullopt;
+    return value;
 }
 
 FieldList RowFields(const BenchRow& row, const RowResult& result)

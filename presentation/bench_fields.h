@@ -4,6 +4,8 @@
 // and sections, and each entry's answer as a list of fields, which the
 // bench window, `ciclomastro-cli --banco` and the page all show.
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -137,6 +139,10 @@ std::string ReadingText(algebra::Permutation::Reading reading);
 // "k deve essere un intero da ... a ...": what the root's k field says when
 // it holds no 64-bit integer.
 std::string ExponentFault();
+
+// k as typed in the root's field: a 64-bit integer, an optional '+' before
+// it, blanks around; nothing for any other text. O(length).
+std::optional<std::int64_t> ReadExponent(std::string_view typed);
 
 // A row's answer: its value's fields (Forma canonica, Ordine, Parità, Tipo
 // ciclico), or one field Errore with the fault and where it lies.

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <array>
-#include <charconv>
 
 #include "presentation/bench_fields.h"
 #include "window/bench/entry_list.h"
@@ -50,22 +49,6 @@ public:
 EquationEntry* EntryAt(EntryList& list, int index)
 {
     return static_cast<EquationEntry*>(list.Entry(index));
-}
-
-// k as typed: a 64-bit integer, an optional '+' before it.
-std::optional<std::int64_t> ReadExponent(const std::string& typed)
-{
-    const std::size_t start = typed.find_first_not_of(' ');
-    const std::size_t end = typed.find_last_not_of(' ');
-    if (start == std::string::npos)
-        return std::nullopt;
-    const char* first = typed.data() + start + (typed[start] == '+' ? 1 : 0);
-    const char* last = typed.data() + end + 1;
-    std::int64_t value = 0;
-    const auto [stop, fault] = std::from_chars(first, last, value);
-    if (fault != std::errc() || stop != last)
-        return std::nullopt;
-    return value;
 }
 
 QGroupBox* Box(const presentation::Label& label, EntryList* list)
@@ -125,7 +108,7 @@ void EquationsSection::Describe(workbench::Bench& bench)
     rootsPlaced_.clear();
     for (int i = 0; i < roots_->Count(); ++i) {
         const EquationEntry* entry = EntryAt(*roots_, i);
-        const std::optional<std::int64_t> k = ReadExponent(entry->Text(0));
+        const std::optional<std::int64_t> k = bench::ReadExponent(entry->Text(0));
         const bool held = k && !entry->Text(1).empty();
         rootsPlaced_.push_back(held ? static_cast<int>(bench.Equations.size()) : -1);
         if (held)
