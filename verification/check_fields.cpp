@@ -64,14 +64,26 @@ base::Outcome<CheckFields> CheckFields::Read(const Setting& setting, std::initia
         if (!read.parsed_[field])
             continue;
         std::optional<std::size_t> pastLimit;
-        workbench::ForEachPoint(*read.parsed_[field], [&](std::string_view point, std::size_t position) {
+        const auto add = [&](std::string_view point, std::size_t position) {
             if (pastLimit || seen.contains(std::string(point)))
                 return;
             if (names.size() == workbench::MaxBenchPoints)
                 pastLimit = position;
             else
                 seen.insert(names.emplace_back(point));
-        });
+        };
+        workbench::ForEachPoint(*read.parsed_[field], add);
+        // The points of the rows it names, which hold those of the rows
+        // they name in turn.
+        const ParsedExpression& parsed = *read.parsed_[field];
+        for (const NotationStep& step : parsed.Steps) {
+            if (step.Kind != NotationStep::Kind::Name)
+                continue;
+            if (const base::Outcome<const Permutation*> row =
+                    setting.Row(parsed.Span(step.First, step.Count)))
+                for (const std::string& point : (*row)->Points()->Names())
+                    add(point, step.Position);
+        }
         if (pastLimit)
             return base::Fault{Say(Text::TooManyPoints, {std::to_string(workbench::MaxBenchPoints)}),
                                std::string(read.keys_[field]), *pastLimit};

@@ -15,7 +15,7 @@ Setting::Setting(algebra::Permutation::Reading reading, std::int32_t degree) : r
 }
 
 Setting::Setting(const workbench::Bench& bench, const workbench::BenchResults& results)
-    : reading_(bench.Reading), points_(results.Points ? results.Points->Names() : std::vector<std::string>{})
+    : Setting(bench.Reading, bench.Degree)
 {
     CICLOMASTRO_EXPECT(results.Rows.size() == bench.Rows.size(), "the results of this bench");
     for (std::size_t row = 0; row < bench.Rows.size(); ++row) {

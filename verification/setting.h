@@ -25,11 +25,11 @@ public:
     explicit Setting(algebra::Permutation::Reading reading = algebra::Permutation::Reading::RightToLeft,
                      std::int32_t degree = 0);
 
-    // A bench's reading and rows, results being EvaluateBench(bench): a task
-    // may name any row, and every point of the bench joins the check's
-    // points, so that cycle types count the bench's fixed points as the
-    // bench does. A row the bench refused is known by name but has no
-    // value. O(rows + points).
+    // A bench's reading, degree and rows, results being EvaluateBench(bench):
+    // a task may name any row, whose points join the check's (CheckFields),
+    // so that a check counts the points its texts name, through the rows
+    // they use, and 1..n, as the bench's own answers do. A row the bench
+    // refused is known by name but has no value. O(rows + points).
     Setting(const workbench::Bench& bench, const workbench::BenchResults& results);
 
     // Which factor of a product acts first.
@@ -38,7 +38,7 @@ public:
     // The points every check starts from, in their natural order.
     const std::vector<std::string>& Points() const { return points_; }
 
-    // The row called name, on the bench's points; a fault (its Message
+    // The row called name, on its own points and 1..n; a fault (its Message
     // alone counts) when no row has that name or the bench refused it.
     base::Outcome<const algebra::Permutation*> Row(std::string_view name) const;
 

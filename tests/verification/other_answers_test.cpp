@@ -10,6 +10,7 @@
 
 #include "verification/equation_answers.h"
 #include "verification/property_answers.h"
+#include "workbench/bench.h"
 
 using namespace verification;
 using algebra::Permutation;
@@ -45,6 +46,12 @@ TEST(PropertyAnswersTest, OrderParityAndCycleType)
 {
     const Setting plain;
     const Setting six(Right, 6);
+    // A bench's row on its own points, as the bench shows it: the points of
+    // b, a row the task does not use, are not counted.
+    workbench::Bench rows;
+    rows.Rows = {{"a", "(1 2 5 4)"}, {"b", "(6 7)"}, {"c", "a (3 8)"}};
+    const workbench::BenchResults rowResults = workbench::EvaluateBench(rows);
+    const Setting bench(rows, rowResults);
     const struct {
         char kind;  // 'o'rder, 'p'arity, 't'ype
         std::string task, answer;
@@ -120,6 +127,14 @@ TEST(PropertyAnswersTest, OrderParityAndCycleType)
           "fissi "
           "compresi"}},
         {'t', Twisted, "[2, 2, 1]", &plain, {Verdict::Wrong, AnswerMistake::Convention, Convention}},
+        {'t', "a", "[4]", &bench, {Verdict::Right, std::nullopt, Right_}},
+        {'t', "c (3 9)", "[4, 3]", &bench, {Verdict::Right, std::nullopt, Right_}},
+        {'t',
+         "a",
+         "[4, 1, 1]",
+         &bench,
+         {Verdict::Wrong, AnswerMistake::FixedPointsCount,
+          "Risposta sbagliata: le lunghezze dei cicli sono giuste, ma i punti fissi sono 0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(1, c.kind) + " " + c.task + " -> " + c.answer);
