@@ -8,6 +8,7 @@
 
 #include "presentation/bench_report.h"
 #include "presentation/fault_text.h"
+#include "verification/bench_checks.h"
 #include "workbench/bench_file.h"
 
 using namespace algebra;
@@ -80,7 +81,14 @@ base::Outcome<BenchRun> RunBench(const std::string& path, bool json)
         return base::Fault{"banco " + name + ", " + presentation::FileFaultText(read.Error())};
     const Bench& bench = *read;
     const BenchResults results = EvaluateBench(bench);
-    return BenchRun{results.AnyError() ? 1 : 0,
+    // A check that cannot be read is an error; a wrong answer is an answer.
+    bool refused = false;
+    if (!bench.Checks.empty()) {
+        const verification::Setting setting(bench, results);
+        for (const BenchCheck& check : bench.Checks)
+            refused = refused || verification::Refused(verification::CheckBenchEntry(check, setting));
+    }
+    return BenchRun{results.AnyError() || refused ? 1 : 0,
                     json ? presentation::BenchJson(bench, results) : presentation::BenchText(bench, results)};
 }
 

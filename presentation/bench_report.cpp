@@ -7,6 +7,8 @@
 #include "presentation/bench_fields.h"
 #include "presentation/group_fields.h"
 #include "presentation/text_lines.h"
+#include "presentation/verification_fields.h"
+#include "verification/verdict_json.h"
 
 using namespace workbench;
 
@@ -172,6 +174,13 @@ std::string BenchJson(const Bench& bench, const BenchResults& results)
     if (!bench.Rows.empty())
         object[group::Section.Key] =
             BenchGroupJson(EvaluateBenchGroup(bench, results, GeneratorNames(bench)));
+    if (!bench.Checks.empty()) {
+        const verification::Setting setting(bench, results);
+        Json& checks = object[verification_texts::ChecksSection.Key] = Json::array();
+        for (const BenchCheck& check : bench.Checks)
+            checks.push_back(
+                verification::CheckVerdictJson(check, verification::CheckBenchEntry(check, setting)));
+    }
     return object.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
@@ -215,6 +224,14 @@ std::string BenchText(const Bench& bench, const BenchResults& results)
         AppendFieldLines(out, group::GroupFields(group, bench.Expressions), 2);
         if (const std::optional<group::CayleyView> table = group::CayleyOf(group, bench.Reading))
             AppendFieldLines(out, group::Cayley.Caption, group::CayleyText(*table), 2);
+    }
+    if (!bench.Checks.empty()) {
+        AppendHeading(out, verification_texts::ChecksSection);
+        const verification::Setting setting(bench, results);
+        for (const BenchCheck& check : bench.Checks)
+            AppendEntry(
+                out, verification_texts::CheckLine(check),
+                verification_texts::CheckVerdictFields(check, verification::CheckBenchEntry(check, setting)));
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "presentation/bench_fields.h"
 #include "presentation/fault_text.h"
 #include "verification/catalogue.h"
 
@@ -68,6 +69,42 @@ FieldList AnswerVerdictFields(const base::Outcome<verification::AnswerVerdict>& 
     if (verdict->Mistake)
         fields.emplace_back(Diagnosis, std::string(verification::CodeOf(*verdict->Mistake)));
     return fields;
+}
+
+std::string CheckLine(const workbench::BenchCheck& check)
+{
+    using Kind = workbench::CheckKind;
+    const std::string answer = ": " + check.Answer;
+    switch (check.Kind) {
+    case Kind::Permutation:
+        return check.Task + answer;
+    case Kind::Order:
+        return "ordine di " + check.Task + answer;
+    case Kind::Parity:
+        return "parità di " + check.Task + answer;
+    case Kind::CycleType:
+        return "tipo ciclico di " + check.Task + answer;
+    case Kind::Conjugator:
+        return "σ con σ x σ⁻¹ = y, x = " + check.X + ", y = " + check.Y + answer;
+    case Kind::ProductEquation:
+        return bench::EquationText({workbench::BenchEquation::Kind::Product, check.P, check.R, check.Q}) +
+               answer;
+    case Kind::Root:
+        return bench::EquationText({workbench::BenchEquation::Kind::Root, {}, {}, check.Q, check.K}) + answer;
+    }
+    return check.Task + answer;
+}
+
+FieldList CheckVerdictFields(const workbench::BenchCheck& check, const verification::CheckVerdict& verdict)
+{
+    if (const auto* permutation = std::get_if<base::Outcome<verification::PermutationVerdict>>(&verdict))
+        return PermutationVerdictFields(verification::TaskOf(check), *permutation);
+    const std::string k = std::to_string(check.K);
+    const CheckInputs inputs{{Task.Key, check.Task},         {Answer.Key, check.Answer},
+                             {workbench::field::X, check.X}, {workbench::field::Y, check.Y},
+                             {workbench::field::P, check.P}, {workbench::field::R, check.R},
+                             {workbench::field::Q, check.Q}, {workbench::field::K, k}};
+    return AnswerVerdictFields(std::get<base::Outcome<verification::AnswerVerdict>>(verdict), inputs);
 }
 
 }  // namespace presentation::verification_texts

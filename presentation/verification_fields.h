@@ -13,6 +13,7 @@
 #include "base/outcome.h"
 #include "presentation/field.h"
 #include "verification/answer_verdict.h"
+#include "verification/bench_checks.h"
 #include "verification/permutation_check.h"
 
 namespace presentation::verification_texts {
@@ -65,5 +66,18 @@ using CheckInputs = std::vector<std::pair<std::string_view, std::string_view>>;
 // the input whose key is the fault's field.
 FieldList AnswerVerdictFields(const base::Outcome<verification::AnswerVerdict>& verdict,
                               const CheckInputs& inputs);
+
+// A bench file's checks, as --banco's heading.
+inline constexpr Label ChecksSection{"verifiche", "Verifiche",
+                                     "Le risposte da verificare del banco, ciascuna con il suo esito"};
+
+// The line a bench file's check is listed under: "a^-1 b a: (1 3 4)(2 5)",
+// "ordine di a: 4", "σ con σ x σ⁻¹ = y, x = a, y = b: (1 2)",
+// "x^2 = (1 2 3): (1 3 2)".
+std::string CheckLine(const workbench::BenchCheck& check);
+
+// A bench file's check's verdict: PermutationVerdictFields or
+// AnswerVerdictFields, as its kind asks.
+FieldList CheckVerdictFields(const workbench::BenchCheck& check, const verification::CheckVerdict& verdict);
 
 }  // namespace presentation::verification_texts

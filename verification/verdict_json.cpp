@@ -3,6 +3,7 @@
 #include "presentation/fault_text.h"
 #include "presentation/verification_fields.h"
 #include "verification/catalogue.h"
+#include "workbench/bench_file.h"
 
 namespace verification {
 
@@ -74,6 +75,30 @@ Json AnswerVerdictJson(std::initializer_list<std::pair<std::string, Json>> input
     json["diagnosi"] = verdict.Mistake ? Json(CodeOf(*verdict.Mistake)) : Json();
     json["messaggio"] = verdict.Message;
     return json;
+}
+
+Json CheckVerdictJson(const workbench::BenchCheck& check, const CheckVerdict& verdict)
+{
+    if (const auto* permutation = std::get_if<base::Outcome<PermutationVerdict>>(&verdict))
+        return PermutationVerdictJson(TaskOf(check), *permutation);
+    const auto& answer = std::get<base::Outcome<AnswerVerdict>>(verdict);
+    const std::string kind(workbench::CheckKindName(check.Kind));
+    using Kind = workbench::CheckKind;
+    switch (check.Kind) {
+    case Kind::Conjugator:
+        return AnswerVerdictJson({{"tipo", kind}, {"x", check.X}, {"y", check.Y}, {"risposta", check.Answer}},
+                                 answer);
+    case Kind::ProductEquation:
+        return AnswerVerdictJson(
+            {{"tipo", kind}, {"p", check.P}, {"r", check.R}, {"q", check.Q}, {"risposta", check.Answer}},
+            answer);
+    case Kind::Root:
+        return AnswerVerdictJson({{"tipo", kind}, {"k", check.K}, {"q", check.Q}, {"risposta", check.Answer}},
+                                 answer);
+    default:
+        return AnswerVerdictJson({{"tipo", kind}, {"compito", check.Task}, {"risposta", check.Answer}},
+                                 answer);
+    }
 }
 
 }  // namespace verification

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/outcome.h"
+#include "verification/bench_checks.h"
 #include "verification/permutation_check.h"
 #include "verification/verdict.h"
 
@@ -37,5 +38,10 @@ nlohmann::ordered_json PermutationVerdictJson(const PermutationTask& task,
 nlohmann::ordered_json
 AnswerVerdictJson(std::initializer_list<std::pair<std::string, nlohmann::ordered_json>> inputs,
                   const base::Outcome<AnswerVerdict>& verdict);
+
+// A bench file's check and its verdict: a permutation's object as above,
+// or the check's fields as the file writes them ("tipo" first) and the
+// answer's verdict.
+nlohmann::ordered_json CheckVerdictJson(const workbench::BenchCheck& check, const CheckVerdict& verdict);
 
 }  // namespace verification

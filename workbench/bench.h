@@ -59,6 +59,27 @@ struct BenchEquation {
     bool operator==(const BenchEquation&) const = default;
 };
 
+// What a check asks of the answer: the task's permutation, its order,
+// parity or cycle type, a conjugator, a solution of an equation.
+enum class CheckKind { Permutation, Order, Parity, CycleType, Conjugator, ProductEquation, Root };
+
+// A student's answer to a task, kept with the bench for Verifica
+// (verification/bench_checks.h) to check; EvaluateBench leaves it alone.
+struct BenchCheck {
+    CheckKind Kind = CheckKind::Permutation;
+    std::string Task;                // compito: the permutation, order, parity and cycle type's
+    std::vector<std::string> Trace;  // passaggi: the student's steps, a permutation's only
+    std::string X;                   // the conjugator's pair
+    std::string Y;
+    std::string P;  // the equations', as BenchEquation's
+    std::string R;
+    std::string Q;
+    std::int64_t K = 2;
+    std::string Answer;  // risposta
+
+    bool operator==(const BenchCheck&) const = default;
+};
+
 struct Bench {
     // Which factor of a product acts first: RightToLeft, the default, reads
     // like the main window; LeftToRight like GAP and SymPy.
@@ -73,6 +94,8 @@ struct Bench {
     // The rows that generate a group, by name, as the bench file lists them;
     // kept for the group pages, unused by EvaluateBench.
     std::vector<std::string> Generators;
+    // Answers to check, as the bench file lists them ("verifiche").
+    std::vector<BenchCheck> Checks;
 
     bool operator==(const Bench&) const = default;
 };

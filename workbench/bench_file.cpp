@@ -225,6 +225,8 @@ private:
     bool ReadTexts(const std::string& key, std::vector<std::string>& out);
     bool ReadPairs(Bench& bench);
     bool ReadEquations(Bench& bench);
+    bool ReadChecks(Bench& bench);
+    bool ReadK(const Json& object, const std::string& path, std::int64_t& k, bool required);
 
     const Json& document_;
     const std::map<std::string, std::size_t>& lines_;
@@ -239,7 +241,7 @@ base::Outcome<Bench> BenchReader::Read()
     const bool read = [&] {
         if (!OnlyKeys(document_, "",
                       {"versione", "convenzione", "permutazioni", "espressioni", "coniugio", "equazioni",
-                       "grado", "generatori"}))
+                       "grado", "generatori", "verifiche"}))
             return false;
         if (!document_.contains("versione"))
             return Fail("", "versione", "manca");
@@ -264,7 +266,7 @@ base::Outcome<Bench> BenchReader::Read()
             bench.Degree = degree.get<std::int32_t>();
         }
         return ReadRows(bench) && ReadTexts("espressioni", bench.Expressions) && ReadPairs(bench) &&
-               ReadEquations(bench) && ReadTexts("generatori", bench.Generators);
+               ReadEquations(bench) && ReadTexts("generatori", bench.Generators) && ReadChecks(bench);
     }();
     if (!read)
         return error_;
@@ -342,15 +344,105 @@ bool BenchReader::ReadEquations(Bench& bench)
         if (!Text(equation, path, "p", entry.P, false) || !Text(equation, path, "r", entry.R, false) ||
             !Text(equation, path, "q", entry.Q, true))
             return false;
-        if (equation.contains("k")) {
-            const Json& k = equation["k"];
-            if (!k.is_number_integer() ||
-                (k.is_number_unsigned() && k.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()))
-                return Fail(path + "/k", "k", "deve essere un intero a 64 bit");
-            entry.K = k.get<std::int64_t>();
-        } else if (entry.Kind == BenchEquation::Kind::Root) {
-            return Fail(path, "k", "manca");
+        if (!ReadK(equation, path, entry.K, entry.Kind == BenchEquation::Kind::Root))
+            return false;
+    }
+    return true;
+}
+
+bool BenchReader::ReadK(const Json& object, const std::string& path, std::int64_t& out, bool required)
+{
+    if (!object.contains("k"))
+        return !required || Fail(path, "k", "manca");
+    const Json& k = object["k"];
+    if (!k.is_number_integer() ||
+        (k.is_number_unsigned() && k.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()))
+        return Fail(path + "/k", "k", "deve essere un intero a 64 bit");
+    out = k.get<std::int64_t>();
+    return true;
+}
+
+// The kinds of check by their "tipo", a permutation's when it has none.
+constexpr std::pair<std::string_view, CheckKind> CheckKinds[] = {
+    {"permutazione", CheckKind::Permutation},
+    {"ordine", CheckKind::Order},
+    {"parita", CheckKind::Parity},
+    {"tipo_ciclico", CheckKind::CycleType},
+    {"coniugante", CheckKind::Conjugator},
+    {"pxr=q", CheckKind::ProductEquation},
+    {"xk=q", CheckKind::Root},
+};
+
+}  // namespace
+
+std::string_view CheckKindName(CheckKind kind)
+{
+    for (const auto& [name, value] : CheckKinds)
+        if (value == kind)
+            return name;
+    return CheckKinds[0].first;
+}
+
+namespace {
+
+bool BenchReader::ReadChecks(Bench& bench)
+{
+    const Json* checks = List(document_, "verifiche", false);
+    if (!checks)
+        return !document_.contains("verifiche");
+    for (std::size_t i = 0; i < checks->size(); ++i) {
+        const std::string path = "/verifiche/" + std::to_string(i);
+        const Json& check = (*checks)[i];
+        BenchCheck& entry = bench.Checks.emplace_back();
+        std::string kind = "permutazione";
+        if (!Object(check, path, "verifiche") || !Text(check, path, "tipo", kind, false))
+            return false;
+        const auto* found = std::find_if(std::begin(CheckKinds), std::end(CheckKinds),
+                                         [&](const auto& known) { return known.first == kind; });
+        if (found == std::end(CheckKinds))
+            return Fail(path + "/tipo", "tipo",
+                        "deve essere \"permutazione\", \"ordine\", \"parita\", \"tipo_ciclico\", "
+                        "\"coniugante\", \"pxr=q\" o \"xk=q\"");
+        entry.Kind = found->second;
+        bool read = false;
+        switch (entry.Kind) {
+        case CheckKind::Permutation:
+            read = OnlyKeys(check, path, {"tipo", "compito", "risposta", "passaggi"}) &&
+                   Text(check, path, "compito", entry.Task, true);
+            if (read && check.contains("passaggi")) {
+                const Json& lines = check["passaggi"];
+                if (!lines.is_array())
+                    return Fail(path + "/passaggi", "passaggi", "deve essere un elenco [ ... ]");
+                for (std::size_t line = 0; line < lines.size(); ++line) {
+                    if (!lines[line].is_string())
+                        return Fail(path + "/passaggi/" + std::to_string(line), "passaggi",
+                                    "ogni voce deve essere un testo");
+                    entry.Trace.push_back(lines[line].get<std::string>());
+                }
+            }
+            break;
+        case CheckKind::Order:
+        case CheckKind::Parity:
+        case CheckKind::CycleType:
+            read = OnlyKeys(check, path, {"tipo", "compito", "risposta"}) &&
+                   Text(check, path, "compito", entry.Task, true);
+            break;
+        case CheckKind::Conjugator:
+            read = OnlyKeys(check, path, {"tipo", "x", "y", "risposta"}) &&
+                   Text(check, path, "x", entry.X, true) && Text(check, path, "y", entry.Y, true);
+            break;
+        case CheckKind::ProductEquation:
+            read = OnlyKeys(check, path, {"tipo", "p", "r", "q", "risposta"}) &&
+                   Text(check, path, "p", entry.P, false) && Text(check, path, "r", entry.R, false) &&
+                   Text(check, path, "q", entry.Q, true);
+            break;
+        case CheckKind::Root:
+            read = OnlyKeys(check, path, {"tipo", "k", "q", "risposta"}) &&
+                   Text(check, path, "q", entry.Q, true) && ReadK(check, path, entry.K, true);
+            break;
         }
+        if (!read || !Text(check, path, "risposta", entry.Answer, true))
+            return false;
     }
     return true;
 }
@@ -392,6 +484,38 @@ std::string BenchFileText(const Bench& bench)
     file["grado"] = std::clamp(bench.Degree, 0, MaxDegree);
     if (!bench.Generators.empty())
         file["generatori"] = bench.Generators;
+    if (!bench.Checks.empty())
+        file["verifiche"] = Json::array();
+    for (const BenchCheck& check : bench.Checks) {
+        Json entry;
+        if (check.Kind != CheckKind::Permutation)
+            entry["tipo"] = CheckKindName(check.Kind);
+        switch (check.Kind) {
+        case CheckKind::Permutation:
+        case CheckKind::Order:
+        case CheckKind::Parity:
+        case CheckKind::CycleType:
+            entry["compito"] = check.Task;
+            if (!check.Trace.empty())
+                entry["passaggi"] = check.Trace;
+            break;
+        case CheckKind::Conjugator:
+            entry["x"] = check.X;
+            entry["y"] = check.Y;
+            break;
+        case CheckKind::ProductEquation:
+            entry["p"] = check.P;
+            entry["r"] = check.R;
+            entry["q"] = check.Q;
+            break;
+        case CheckKind::Root:
+            entry["k"] = check.K;
+            entry["q"] = check.Q;
+            break;
+        }
+        entry["risposta"] = check.Answer;
+        file["verifiche"].push_back(std::move(entry));
+    }
     return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

@@ -24,9 +24,13 @@ namespace workbench {
 // what is wrong in Message, for text that is not JSON (or
 // not UTF-8), a value that is not an object, a missing or mistyped key, an
 // unknown key, a "versione" other than 1, an unknown "convenzione" or
-// "tipo", more than MaxBenchRows rows, a "grado" outside 0..MaxDegree, a
+// "tipo", a check without its fields, more than MaxBenchRows rows, a "grado" outside 0..MaxDegree, a
 // "k" outside 64 bits. Never throws but std::bad_alloc.
 base::Outcome<Bench> ReadBenchFile(std::string_view text);
+
+// A check's "tipo" in a bench file: "permutazione" (which a file may leave
+// out), "ordine", "parita", "tipo_ciclico", "coniugante", "pxr=q", "xk=q".
+std::string_view CheckKindName(CheckKind kind);
 
 // The bench file of bench, indented, ending with a newline; ReadBenchFile
 // gives bench back (Degree clamped to 0..MaxDegree, every equation's

@@ -238,6 +238,52 @@ const TBenchCase Cases[] = {
      "    e | e\n",
      "",
      1},
+    {"a file's answers to check, one of them unreadable: status 1",
+     {"--banco", "-", "--json"},
+     R"j({"versione": 1, "permutazioni": [{"nome": "a", "definizione": "(1 2 5 4)"}], "verifiche": [)j"
+     R"j({"compito": "a (1 2)", "risposta": "(1 5 4)", "passaggi": ["1 2 5"]},)j"
+     R"j({"tipo": "tipo_ciclico", "compito": "a", "risposta": "[4]"},)j"
+     R"j({"tipo": "xk=q", "k": 2, "q": "a", "risposta": "nessuna"},)j"
+     R"j({"tipo": "ordine", "compito": "b", "risposta": "2"}]})j",
+     R"j({"permutazioni":[{"nome":"a","definizione":"(1 2 5 4)","forma_canonica":"(1 2 5 4)","ordine":4,")j"
+     R"j(parita":"Dispari","tipo_ciclico":[4]}],"espressioni":[],"coniugio":[],"equazioni":[],"gruppo":{")j"
+     R"j(generatori":["a"],"ordine":"4","catena":[4],"base":["1"],"orbite":[["1","2","4","5"]],"transitiv)j"
+     R"j(o":true,"riconoscimento":null,"appartenenza":[],"elementi":["()","(1 2 5 4)","(1 4 5 2)","(1 5)()j"
+     R"j(2 4)"],"nome":"C₄, ciclico di ordine 4","classi":[{"rappresentante":"()","elementi":1,"ordine")j"
+     R"j(:1,"tipo_ciclico":[1,1,1,1]},{"rappresentante":"(1 5)(2 4)","elementi":1,"ordine":2,"tipo_ciclic)j"
+     R"j(o":[2,2]},{"rappresentante":"(1 2 5 4)","elementi":1,"ordine":4,"tipo_ciclico":[4]},{"rappresent)j"
+     R"j(ante":"(1 4 5 2)","elementi":1,"ordine":4,"tipo_ciclico":[4]}]},"verifiche":[{"compito":"a (1 2))j"
+     R"j(","risposta":"(1 5 4)","esito":"corretta","note":[],"diagnosi":null,"messaggio":"Risposta corret)j"
+     R"j(ta","elemento":null,"immagine_data":null,"immagine_attesa":null,"passaggi_elemento":null,"passi")j"
+     R"j(:[{"riga":1,"giusta":true,"passo":null,"fattore":null,"messaggio":"passaggi giusti"}]},{"tipo":")j"
+     R"j(tipo_ciclico","compito":"a","risposta":"[4]","esito":"corretta","note":[],"diagnosi":null,"messa)j"
+     R"j(ggio":"Risposta corretta"},{"tipo":"xk=q","k":2,"q":"a","risposta":"nessuna","esito":"corretta",)j"
+     R"j("note":[],"diagnosi":null,"messaggio":"Risposta corretta"},{"tipo":"ordine","compito":"b","rispo)j"
+     R"j(sta":"2","errore":"Nessuna permutazione si chiama b (compito, carattere 1)"}]})j"
+     "\n",
+     "",
+     1},
+    {"answers to check of every other kind, as text",
+     {"--banco", "-"},
+     R"j({"versione": 1, "permutazioni": [], "verifiche": [)j"
+     R"j({"tipo": "parita", "compito": "(1 2 3)", "risposta": "Dispari"},)j"
+     R"j({"tipo": "coniugante", "x": "(1 2)", "y": "(2 3)", "risposta": "(1 3)"},)j"
+     R"j({"tipo": "pxr=q", "p": "(1 2)", "q": "(1 2 3)", "risposta": "(1 3)"}]})j",
+     "Lettura: da destra a sinistra: in ogni prodotto il fattore più a destra agisce per primo\n"
+     "\n"
+     "Verifiche\n"
+     "parità di (1 2 3): Dispari\n"
+     "  Esito: Risposta sbagliata: una permutazione è pari quando nella forma disgiunta ha un numero pari di "
+     "cicli di lunghezza pari\n"
+     "  Diagnosi: parita\n"
+     "σ con σ x σ⁻¹ = y, x = (1 2), y = (2 3): (1 3)\n"
+     "  Esito: Risposta corretta\n"
+     "(1 2) x = (1 2 3): (1 3)\n"
+     "  Esito: Risposta sbagliata: hai composto da sinistra a destra, ma nel compito agisce per primo il "
+     "fattore più a destra\n"
+     "  Diagnosi: convenzione\n",
+     "",
+     0},
     {"not JSON",
      {"--banco", "-"},
      "{\"versione\": 1,\n\"permutazioni\": [}",

@@ -485,9 +485,13 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(R"json({"versione": 1, "permutazioni": [{"nome": "a", "definizione": "(1 2 3)"},
-                       {"nome": "b", "definizione": "(1 2)"}], "espressioni": ["a", "a^2"], "generatori": ["a"]})json");
+                       {"nome": "b", "definizione": "(1 2)"}], "espressioni": ["a", "a^2"], "generatori": ["a"],
+                       "verifiche": [{"tipo": "ordine", "compito": "a", "risposta": "3"}]})json");
         file.close();
         QVERIFY(Bench()->OpenBench(path));
+        // The answers to check go back into the file as they came.
+        QCOMPARE(Bench()->Bench().Checks.size(), 1u);
+        QCOMPARE(Bench()->Bench().Checks[0].Answer, std::string("3"));
         QCOMPARE(Text("Espressione"), QString("a"));
         QCOMPARE(Bench()->Bench().Expressions, (std::vector<std::string>{"a", "a^2"}));
         QCOMPARE(Bench()->Bench().Generators, std::vector<std::string>{"a"});

@@ -23,7 +23,12 @@ TEST(BenchFileTest, ReadsEveryKey)
   "coniugio": [{"x": "a", "y": "b"}],
   "equazioni": [{"tipo": "pxr=q", "p": "(1 2 4)", "q": "(3 6 5 4)"}, {"tipo": "xk=q", "k": -4, "q": "(1 4 3)"}],
   "grado": 7,
-  "generatori": ["a", "b"]
+  "generatori": ["a", "b"],
+  "verifiche": [{"compito": "a b", "risposta": "(1 2)", "passaggi": ["1 2 3"]},
+                {"tipo": "ordine", "compito": "a", "risposta": "4"},
+                {"tipo": "coniugante", "x": "a", "y": "b", "risposta": "(1 2)"},
+                {"tipo": "pxr=q", "q": "a", "risposta": "(1 2 5 4)"},
+                {"tipo": "xk=q", "k": 3, "q": "a", "risposta": "nessuna"}]
 })json");
     ASSERT_TRUE(read.Ok()) << presentation::FileFaultText(read.Error());
     const Bench& bench = *read;
@@ -39,6 +44,13 @@ TEST(BenchFileTest, ReadsEveryKey)
     EXPECT_EQ(bench.Equations[1].K, -4);
     EXPECT_EQ(bench.Degree, 7);
     EXPECT_EQ(bench.Generators, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(bench.Checks,
+              (std::vector<BenchCheck>{
+                  {.Kind = CheckKind::Permutation, .Task = "a b", .Trace = {"1 2 3"}, .Answer = "(1 2)"},
+                  {.Kind = CheckKind::Order, .Task = "a", .Answer = "4"},
+                  {.Kind = CheckKind::Conjugator, .X = "a", .Y = "b", .Answer = "(1 2)"},
+                  {.Kind = CheckKind::ProductEquation, .Q = "a", .Answer = "(1 2 5 4)"},
+                  {.Kind = CheckKind::Root, .Q = "a", .K = 3, .Answer = "nessuna"}}));
 
     const auto least = ReadBenchFile(R"({"versione": 1, "permutazioni": []})");
     ASSERT_TRUE(least.Ok());
@@ -97,6 +109,21 @@ TEST(BenchFileTest, SaysWhichLineAndFieldAreWrong)
         {"{\"versione\": 1, \"permutazioni\": [], \"equazioni\": [{\"tipo\": \"xk=q\", \"q\": \"a\", \"k\": "
          "2.5}]}",
          "riga 1, campo \"k\": deve essere un intero a 64 bit"},
+        {"{\"versione\": 1, \"permutazioni\": [], \"verifiche\": [{\"compito\": \"a\"}]}",
+         "riga 1, campo \"risposta\": manca"},
+        {"{\"versione\": 1, \"permutazioni\": [], \"verifiche\": [{\"tipo\": \"segno\", \"compito\": "
+         "\"a\"}]}",
+         "riga 1, campo \"tipo\": deve essere \"permutazione\", \"ordine\", \"parita\", \"tipo_ciclico\", "
+         "\"coniugante\", \"pxr=q\" o \"xk=q\""},
+        {"{\"versione\": 1, \"permutazioni\": [], \"verifiche\": [{\"tipo\": \"ordine\", \"x\": \"a\"}]}",
+         "riga 1, campo \"x\": campo sconosciuto"},
+        {"{\"versione\": 1, \"permutazioni\": [], \"verifiche\": [\n{\"compito\": \"a\", \"risposta\": "
+         "\"()\", "
+         "\"passaggi\": \"1 2\"}]}",
+         "riga 2, campo \"passaggi\": deve essere un elenco [ ... ]"},
+        {"{\"versione\": 1, \"permutazioni\": [], \"verifiche\": [{\"tipo\": \"xk=q\", \"q\": \"a\", "
+         "\"risposta\": \"()\"}]}",
+         "riga 1, campo \"k\": manca"},
         {"{\"versione\": 1, \"permutazioni\": [], \"grado\": 257}",
          "riga 1, campo \"grado\": deve essere un intero da 0 a 256"},
         {"{\"versione\": 1, \"permutazioni\": [], \"generatori\": \"a\"}",
@@ -127,6 +154,14 @@ TEST(BenchFileTest, WritesWhatItReadsBack)
         {.Kind = BenchEquation::Kind::Root, .P = "", .R = "", .Q = "(1 4 3)", .K = INT64_MIN}};
     bench.Degree = 256;
     bench.Generators = {"a"};
+    bench.Checks = {
+        {.Kind = CheckKind::Permutation, .Task = "a", .Trace = {"1 2", "2 5"}, .Answer = "(1 2 5 4)"},
+        {.Kind = CheckKind::Permutation, .Task = "β", .Answer = "(1 2 3)"},
+        {.Kind = CheckKind::Parity, .Task = "a", .Answer = "Pari"},
+        {.Kind = CheckKind::CycleType, .Task = "a", .Answer = "[4]"},
+        {.Kind = CheckKind::Conjugator, .X = "a", .Y = "a^2", .Answer = "nessuna"},
+        {.Kind = CheckKind::ProductEquation, .P = "a", .R = "", .Q = "()", .Answer = "a^-1"},
+        {.Kind = CheckKind::Root, .Q = "(1 2)", .K = -5, .Answer = "(1 2)"}};
     const std::string text = BenchFileText(bench);
     EXPECT_EQ(text.back(), '\n');
     const auto read = ReadBenchFile(text);

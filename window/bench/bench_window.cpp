@@ -171,6 +171,7 @@ void BenchWindow::Describe(workbench::Bench& bench) const
     rows_->Describe(bench);
     for (BenchSection* section : entrySections_)
         section->Describe(bench);
+    bench.Checks = checks_;
 }
 
 workbench::Bench BenchWindow::Bench() const
@@ -192,6 +193,7 @@ void BenchWindow::ShowBench(const workbench::Bench& bench)
     rows_->Load(bench);
     for (BenchSection* section : entrySections_)
         section->Load(bench);
+    checks_ = bench.Checks;
     loading_ = false;
     Evaluate();
 }

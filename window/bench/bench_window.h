@@ -90,4 +90,7 @@ private:
     GroupSection* group_;
     CycleTypesSection* cycleTypes_;
     bool loading_ = false;
+    // The opened file's answers to check, which Verifica checks and the
+    // window only saves back.
+    std::vector<workbench::BenchCheck> checks_;
 };
