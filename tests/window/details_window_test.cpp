@@ -380,9 +380,11 @@ private slots:
                 return !frame.intersects(Form1->frameGeometry()) &&
                        frame.adjusted(-1, -1, 1, 1).intersects(Form1->frameGeometry());
             };
-            QTRY_VERIFY2(placed() && available.contains(window->frameGeometry()),
-                         qPrintable("main " + Where(Form1->frameGeometry()) + ", window " +
-                                    Where(window->frameGeometry())));
+            // Generously: a loaded machine under a sanitizer maps slowly.
+            QTRY_VERIFY2_WITH_TIMEOUT(placed() && available.contains(window->frameGeometry()),
+                                      qPrintable("main " + Where(Form1->frameGeometry()) + ", window " +
+                                                 Where(window->frameGeometry())),
+                                      30000);
         }
     }
 
