@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -369,6 +370,9 @@ private slots:
 
         for (const QPoint mainAt : {Form1->pos(), available.topLeft()}) {
             window->close();
+            // Shown again only once it is gone: a window manager still
+            // unmapping it may leave the new map unanswered.
+            QTRY_VERIFY(window->windowHandle() == nullptr || !window->windowHandle()->isExposed());
             Form1->move(mainAt);
             QTRY_COMPARE(Form1->pos(), mainAt);
             window->resize(150, 100);
