@@ -72,8 +72,7 @@ base::Outcome<BenchRun> RunBench(const std::string& path, bool json)
         }
     }
     if (fault == EFBIG)
-        return base::Fault{"banco " + name + ": il file supera " + std::to_string(MaxBenchFileBytes >> 20) +
-                           " MiB"};
+        return base::Fault{"banco " + name + ": " + TooLargeText()};
     if (fault != 0)
         return base::Fault{"impossibile leggere il banco " + name + ": " + ReadFault(fault)};
     const base::Outcome<Bench> read = ReadBenchFile(text);

@@ -15,9 +15,6 @@ struct BenchRun {
     std::string Output;
 };
 
-// The largest bench file read: far more than 64 rows of 100,000 bytes.
-inline constexpr std::size_t MaxBenchFileBytes = 16 << 20;
-
 // Reads the bench in path ("-" for standard input) and answers it, as JSON
 // or as text. A file that cannot be read, is over MaxBenchFileBytes or is
 // no bench file is a fault whose Message is the one line for standard

@@ -91,7 +91,14 @@ std::span<const Label* const> Labels()
         &Add,
         &Remove,
         &FromMain,
+        &Expand,
     };
+    return labels;
+}
+
+std::span<const Label* const> PageLabels()
+{
+    static constexpr std::array labels{&FromMainPage, &CopyToMainPage, &ExpandToMainPage};
     return labels;
 }
 

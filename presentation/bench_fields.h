@@ -178,6 +178,22 @@ inline constexpr Label Expand{
     "Scrive l'espressione come prodotto di cicli nella finestra principale, ogni nome "
     "con i cicli della sua definizione, così che se ne vedano i passaggi"};
 
+// The page has no windows: its main view stands for the main window, and
+// these stand for the labels that name it. Same keys as those.
+inline constexpr Label FromMainPage{
+    "dalla_principale", "Dalla pagina principale",
+    "Aggiunge come nuova riga l'ultimo prodotto accettato nella pagina principale"};
+inline constexpr Label CopyToMainPage{
+    "copia", "Copia nella pagina principale",
+    "Scrive i cicli del valore nella pagina principale, che ne mostra i passaggi"};
+inline constexpr Label ExpandToMainPage{
+    "espandi", "Espandi nella pagina principale",
+    "Scrive l'espressione come prodotto di cicli nella pagina principale, ogni nome "
+    "con i cicli della sua definizione, così che se ne vedano i passaggi"};
+
+// The page's labels above.
+std::span<const Label* const> PageLabels();
+
 // "(1 2 4) x (5 3 2) = (3 6 5 4)", "x^4 = (1 4 3)": the equation as a line.
 std::string EquationText(const workbench::BenchEquation& equation);
 

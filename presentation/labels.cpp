@@ -15,9 +15,15 @@ namespace presentation {
 std::span<const Catalogue> Catalogues()
 {
     static const std::array catalogues{
-        Catalogue{"main", main_window::All},     Catalogue{"windows", windows::All},
-        Catalogue{"details", details::Labels()}, Catalogue{"bench", bench::Labels()},
-        Catalogue{"group", group::Labels()},     Catalogue{"cycle_types", cycle_types::Labels()},
+        Catalogue{"main", main_window::All},
+        Catalogue{"windows", windows::All},
+        Catalogue{"details", details::Labels()},
+        Catalogue{"bench", bench::Labels()},
+        Catalogue{"group", group::Labels()},
+        Catalogue{"cycle_types", cycle_types::Labels()},
+        Catalogue{"verification", verification_texts::Labels()},
+        Catalogue{"practice", practice::All},
+        Catalogue{"page_bench", bench::PageLabels()},
     };
     return catalogues;
 }

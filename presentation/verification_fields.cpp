@@ -22,8 +22,8 @@ std::string PermutationFaultText(const verification::PermutationTask& task, cons
 
 std::span<const Label* const> Labels()
 {
-    static const std::array labels{&Task,      &Answer,     &Trace, &Kind,  &Outcome,
-                                   &Diagnosis, &FirstWrong, &Way,   &Steps, &Check};
+    static const std::array labels{&Task,       &Answer, &Trace, &Kind,  &Outcome,      &Diagnosis,
+                                   &FirstWrong, &Way,    &Steps, &Check, &ChecksSection};
     return labels;
 }
 

@@ -1,7 +1,10 @@
 // The guide (docs/guida.md, the desktop's own text) in a dialog, opened by
 // the "Guida" button and by F1. The guide is written in the subset of
 // Markdown that scdoc reads too: headings, paragraphs, lists with "- " and
-// fenced blocks, which is all this reads.
+// fenced blocks, which is all this reads. The section on the bench opens
+// the page's bench from a button below its heading.
+
+import { apriBanco } from './banco.js';
 
 function escaped(text) {
   return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
@@ -62,6 +65,20 @@ export function guidaInHtml(markdown) {
   return html.join('\n');
 }
 
+function aggiungiApriBanco(testo, dialog) {
+  const titolo = [...testo.querySelectorAll('h3')].find((h) => h.textContent === 'Il banco delle permutazioni');
+  if (!titolo) return;
+  const bottone = document.createElement('button');
+  bottone.type = 'button';
+  bottone.id = 'guida-apri-banco';
+  bottone.textContent = 'Apri il banco delle permutazioni';
+  bottone.addEventListener('click', () => {
+    dialog.close();
+    apriBanco();
+  });
+  titolo.after(bottone);
+}
+
 export function preparaGuida() {
   const dialog = document.getElementById('guida');
   const testo = document.getElementById('testo-guida');
@@ -72,6 +89,7 @@ export function preparaGuida() {
         const risposta = await fetch('guida.md');
         if (!risposta.ok) throw new Error(String(risposta.status));
         testo.innerHTML = guidaInHtml(await risposta.text());
+        aggiungiApriBanco(testo, dialog);
         caricata = true;
       } catch {
         testo.innerHTML = '<p>Impossibile caricare la guida: riprovare quando la rete è disponibile.</p>';

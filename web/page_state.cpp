@@ -65,6 +65,9 @@ std::string PageState::Analyse(const std::string& text, std::int64_t exponent)
         value_ = details.Value;
         object["campi"] = Fields(shown_, details, exponent);
         object["passaggi"] = shown_.Steps;
+        // What the main window's line Avviso says: a text may be accepted
+        // and still not say what it seems to.
+        object["avviso"] = details::WarningLine(details.Warnings);
     }
     started_ = true;
     return Dumped(object);

@@ -22,7 +22,8 @@ public:
     // Analyses text. The JSON object holds "stato" and "accettato"; when
     // the text was accepted (or on the first call, so that the page starts
     // from the texts the windows start with), also "campi", each field's
-    // text by the id of its element, and "passaggi", the steps lines. The
+    // text by the id of its element, "passaggi", the steps lines, and
+    // "avviso", the warnings' line (empty when there is none). The
     // power is taken with exponent.
     std::string Analyse(const std::string& text, std::int64_t exponent);
 

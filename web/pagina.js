@@ -3,6 +3,7 @@
 // link in the URL fragment, the guide and the service worker.
 
 import { EsponenteMassimo, EsponenteMinimo, esponenteValido, modulo, pronto } from './ciclomastro.js';
+import { apriBancoDaCollegamento, bancoAperto, chiudiBanco, collegamentoBanco, preparaBanco } from './banco.js';
 import { aggiornaDisegno, scaricaPng, scaricaSvg } from './disegno.js';
 import { preparaGuida } from './guida.js';
 
@@ -93,7 +94,8 @@ function aggiornaFrammento() {
 // The text and exponent of a fragment; null when it says nothing, or
 // cannot be read.
 function leggiFrammento(hash) {
-  if (hash.length <= 1) return null;
+  // A bench's link is the bench's own (web/banco.js).
+  if (hash.length <= 1 || collegamentoBanco(hash)) return null;
   const valori = {};
   for (const parte of hash.slice(1).split('&')) {
     const uguale = parte.indexOf('=');
@@ -123,6 +125,8 @@ function analizzaIngresso() {
   if (risultato.campi) {
     for (const [id, testo] of Object.entries(risultato.campi)) scrivi(id, testo);
     scrivi('MemoPassaggi', risultato.passaggi.join('\n'));
+    const avviso = elemento('avviso-principale');
+    if (avviso.textContent !== risultato.avviso) avviso.textContent = risultato.avviso;
     disegna();
   }
 }
@@ -191,12 +195,31 @@ ingresso.addEventListener('input', () => {
 });
 campoEsponente.addEventListener('input', cambiaEsponente);
 window.addEventListener('hashchange', () => {
-  if (location.hash !== frammentoScritto) apriFrammento(location.hash);
+  if (collegamentoBanco(location.hash)) {
+    apriBancoDaCollegamento(location.hash);
+  } else if (location.hash !== frammentoScritto) {
+    apriFrammento(location.hash);
+    if (bancoAperto()) chiudiBanco();
+  }
 });
 elemento('copia-collegamento').addEventListener('click', copiaCollegamento);
 elemento('scarica-svg').addEventListener('click', () => scaricaSvg(svg));
 elemento('scarica-png').addEventListener('click', () => scaricaPng(svg, annuncia));
 preparaGuida();
+preparaBanco({
+  annuncia,
+  principale: (testo) => {
+    ingresso.value = testo;
+    analizzaIngresso();
+    aggiornaFrammento();
+  },
+  chiuso: () => {
+    // The address held the bench's link: the main view's comes back.
+    frammentoScritto = location.hash;
+    scriviFrammento();
+  },
+});
+if (collegamentoBanco(location.hash)) apriBancoDaCollegamento(location.hash);
 
 let attesaDisegno = 0;
 new ResizeObserver(() => {

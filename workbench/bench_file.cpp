@@ -460,6 +460,11 @@ base::Outcome<Bench> ReadBenchFile(std::string_view text)
     return BenchReader(reader.Document, reader.Lines).Read();
 }
 
+std::string TooLargeText()
+{
+    return "il file supera " + std::to_string(MaxBenchFileBytes >> 20) + " MiB";
+}
+
 std::string BenchFileText(const Bench& bench)
 {
     Json file;

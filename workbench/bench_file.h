@@ -19,6 +19,12 @@
 
 namespace workbench {
 
+// The largest bench file read: far more than 64 rows of 100,000 bytes.
+inline constexpr std::size_t MaxBenchFileBytes = 16 << 20;
+
+// What a file over MaxBenchFileBytes is told: "il file supera 16 MiB".
+std::string TooLargeText();
+
 // The bench text holds, or why it holds none: a fault with the line (from
 // 1) and the key (Field, empty for the file as a whole) it lies at, and
 // what is wrong in Message, for text that is not JSON (or

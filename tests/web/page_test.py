@@ -172,6 +172,18 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.driver.find_element(By.ID, "annuncio-stato").get_attribute("textContent"),
                          "Manca una parentesi chiusa")
 
+    def test_a_warning_shows_below_the_status_and_stays_through_a_refusal(self):
+        warning = lambda: self.driver.find_element(By.ID, "avviso-principale").get_attribute("textContent")
+        self.type("(1,3,5)(2,4)")
+        self.assertEqual(warning(), "Avviso: «1,3,5» è un solo elemento: separa gli elementi con spazi; "
+                                    "«2,4» è un solo elemento: separa gli elementi con spazi")
+        self.assertTrue(self.driver.find_element(By.ID, "avviso-principale").is_displayed())
+        self.type("(")
+        self.assertIn("«1,3,5»", warning())
+        self.clear_input()
+        self.type("(1 2)")
+        self.assertEqual(warning(), "")
+
     # The details window's scenarios.
 
     def test_the_details_follow_typing(self):
@@ -369,7 +381,9 @@ class PageTest(unittest.TestCase):
                 self.input.send_keys(text)
                 self.set_exponent("-7")
                 expected = {**self.main(), **shown(self.driver, DETAIL_FIELDS)}
-                self.wait_for(lambda: "esponente=-7" in self.driver.current_url)
+                # The address of this text, not the last one's, which has the same exponent.
+                self.wait_for(lambda: urllib.parse.urlsplit(self.driver.current_url).fragment ==
+                              f"testo={urllib.parse.quote(text, safe='()*!~.' + chr(39))}&esponente=-7")
                 link = self.driver.current_url
                 fragment = urllib.parse.urlsplit(link).fragment
                 self.assertNotIn(" ", fragment)
