@@ -221,6 +221,11 @@ preparaBanco({
 });
 if (collegamentoBanco(location.hash)) apriBancoDaCollegamento(location.hash);
 
+// On a phone the details and the drawing start folded: the results then
+// stand right below the input.
+if (matchMedia('(max-width: 30rem)').matches)
+  for (const piega of ['piega-dettagli', 'piega-disegno']) elemento(piega).open = false;
+
 let attesaDisegno = 0;
 new ResizeObserver(() => {
   cancelAnimationFrame(attesaDisegno);

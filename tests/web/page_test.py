@@ -457,9 +457,20 @@ class PhoneTest(unittest.TestCase):
                                    {"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True})
             driver.get(site.url)
             browser.wait_until_ready(driver)
+            # The details and the drawing start folded, the results right
+            # below the input.
+            self.assertEqual(driver.execute_script(
+                "return ['piega-dettagli', 'piega-disegno'].map((id) => document.getElementById(id).open)"),
+                [False, False])
+            self.assertLess(driver.find_element(By.ID, "MemoPassaggi").rect["y"], 740)
+            self.assertIn("Mono", driver.execute_script(
+                "return getComputedStyle(document.getElementById('MemoPassaggi')).fontFamily"))
             field = driver.find_element(By.ID, "EditPermutazione")
             field.send_keys("(" + " ".join(f"elemento{n}" for n in range(1, 31)) + ")")
             driver.find_element(By.ID, "apri-guida").click()
+            self.assertEqual(driver.execute_script(
+                "const pre = document.querySelector('#testo-guida pre');"
+                "return pre && getComputedStyle(pre).whiteSpace"), "pre-wrap")
             for guide_open in (True, False):
                 with self.subTest(guide_open=guide_open):
                     widths = driver.execute_script(
@@ -468,6 +479,25 @@ class PhoneTest(unittest.TestCase):
                     self.assertLessEqual(widths[0], widths[1], widths)
                     self.assertEqual(widths[1], 360)
                     driver.find_element(By.ID, "chiudi-guida").click() if guide_open else None
+        finally:
+            driver.quit()
+            site.stop()
+
+    def test_at_1280_pixels_long_cycles_show_whole(self):
+        site = browser.Site(SITE)
+        driver = browser.chromium()
+        try:
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+            driver.get(site.url)
+            browser.wait_until_ready(driver)
+            driver.find_element(By.ID, "EditPermutazione").send_keys(
+                "(" + " ".join(str(n) for n in range(1, 31)) + ")")
+            sizes = driver.execute_script(
+                "const field = document.getElementById('forma_canonica');"
+                "return [field.value.length, field.scrollWidth, field.clientWidth]")
+            self.assertGreater(sizes[0], 80)
+            self.assertLessEqual(sizes[1], sizes[2], sizes)
         finally:
             driver.quit()
             site.stop()
