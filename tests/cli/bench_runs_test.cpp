@@ -284,6 +284,27 @@ const TBenchCase Cases[] = {
      "  Diagnosi: convenzione\n",
      "",
      0},
+    {"textbook notation: Greek names, superscript powers, an operator's look-alike",
+     {"--banco", "-", "--json"},
+     R"j({"versione": 1, "permutazioni": [{"nome": "α", "definizione": "(1 2 3)"},)j"
+     R"j({"nome": "β", "definizione": "(1 2)"}], "espressioni": ["α⁻¹ β α", "β²", "βα", "α × β"]})j",
+     R"j({"permutazioni":[{"nome":"α","definizione":"(1 2 3)","forma_canonica":"(1 2 3)","ordine":3,"par)j"
+     R"j(ita":"Pari","tipo_ciclico":[3]},{"nome":"β","definizione":"(1 2)","forma_canonica":"(1 2)","ord)j"
+     R"j(ine":2,"parita":"Dispari","tipo_ciclico":[2]}],"espressioni":[{"testo":"α⁻¹ β α","forma_ca)j"
+     R"j(nonica":"(1 3)","ordine":2,"parita":"Dispari","tipo_ciclico":[2,1]},{"testo":"β²","forma_canon)j"
+     R"j(ica":"()","ordine":1,"parita":"Pari","tipo_ciclico":[1,1]},{"testo":"βα","errore":"Nessuna per)j"
+     R"j(mutazione si chiama βα: per il prodotto di β e α scrivi β α (espressione, carattere 1)"},{)j"
+     R"j("testo":"α × β","errore":"Carattere «×» non ammesso: per il prodotto scrivi * o metti i fa)j"
+     R"j(ttori uno accanto all'altro (espressione, carattere 3)"}],"coniugio":[],"equazioni":[],"gruppo":)j"
+     R"j({"generatori":["α","β"],"ordine":"6","catena":[3,2],"base":["1","2"],"orbite":[["1","2","3"]],)j"
+     R"j("transitivo":true,"riconoscimento":"simmetrico","appartenenza":[true,true,null,null],"elementi":)j"
+     R"j(["()","(2 3)","(1 2)","(1 2 3)","(1 3 2)","(1 3)"],"nome":"S₃, simmetrico su {1, 2, 3}","class)j"
+     R"j(i":[{"rappresentante":"()","elementi":1,"ordine":1,"tipo_ciclico":[1,1,1]},{"rappresentante":"(2)j"
+     R"j( 3)","elementi":3,"ordine":2,"tipo_ciclico":[2,1]},{"rappresentante":"(1 2 3)","elementi":2,"ord)j"
+     R"j(ine":3,"tipo_ciclico":[3]}]}})j"
+     "\n",
+     "",
+     1},
     {"not JSON",
      {"--banco", "-"},
      "{\"versione\": 1,\n\"permutazioni\": [}",
