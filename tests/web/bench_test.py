@@ -220,23 +220,10 @@ def link_of(url, bench):
     return url + "#banco=1:" + base64.urlsafe_b64encode(text).decode("ascii").rstrip("=")
 
 
-class BenchViewTest(unittest.TestCase):
+class BenchViewTest(browser.OneBrowserTest):
     """The bench view, one browser for all."""
 
-    @classmethod
-    def setUpClass(cls):
-        cls.site = browser.Site(SITE)
-        cls.downloads = tempfile.mkdtemp(prefix="ciclomastro-banchi-")
-        cls.driver = browser.chromium(downloads=cls.downloads)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.site.stop()
-
-    def setUp(self):
-        self.driver.get(self.site.url)
-        browser.wait_until_ready(self.driver)
+    SITE = SITE
 
     def element(self, id):
         return self.driver.find_element(By.ID, id)
@@ -485,17 +472,11 @@ class BenchViewTest(unittest.TestCase):
 
 class BenchPhoneTest(unittest.TestCase):
     def test_no_horizontal_scrolling_of_the_bench_at_360_pixels(self):
-        site = browser.Site(SITE)
-        driver = browser.chromium()
-        try:
-            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                   {"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True})
-            bench = {"versione": 1, "permutazioni": [
-                {"nome": "lungo", "definizione": "(" + " ".join(f"punto{n}" for n in range(1, 25)) + ")"},
-                {"nome": "b", "definizione": "(1 2 3 4 5)"}, {"nome": "c", "definizione": "(1 2)"}],
-                "espressioni": ["lungo b"], "coniugio": [{"x": "b", "y": "b^2"}]}
-            driver.get(link_of(site.url, bench))
-            browser.wait_until_ready(driver)
+        bench = {"versione": 1, "permutazioni": [
+            {"nome": "lungo", "definizione": "(" + " ".join(f"punto{n}" for n in range(1, 25)) + ")"},
+            {"nome": "b", "definizione": "(1 2 3 4 5)"}, {"nome": "c", "definizione": "(1 2)"}],
+            "espressioni": ["lungo b"], "coniugio": [{"x": "b", "y": "b^2"}]}
+        with browser.page_on_screen(SITE, 360, 740, mobile=True, fragment=link_of("", bench)) as driver:
             for section in ["sezione-espressioni", "sezione-coniugio", "sezione-equazioni", "sezione-gruppo",
                             "sezione-tipi", "apri-verifica", "apri-esercitati"]:
                 driver.find_element(By.ID, section).click()
@@ -503,9 +484,6 @@ class BenchPhoneTest(unittest.TestCase):
                     widths = driver.execute_script(
                         "return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
                     self.assertLessEqual(widths[0], widths[1], widths)
-        finally:
-            driver.quit()
-            site.stop()
 
 
 if __name__ == "__main__":

@@ -1,11 +1,13 @@
 """The page in a headless Chromium (Debian's, through chromedriver), served
 from its build directory by a small static server that a test can stop."""
 
+import contextlib
 import functools
 import http.server
 import os
 import tempfile
 import threading
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -71,3 +73,43 @@ def wait_until_ready(driver):
 def set_colour_scheme(driver, scheme):
     driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
                            {"features": [{"name": "prefers-color-scheme", "value": scheme}]})
+
+
+class OneBrowserTest(unittest.TestCase):
+    """Tests that share one browser, the page loaded afresh for each; SITE
+    is the site's folder, downloads go to a folder of their own."""
+
+    SITE = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(cls.SITE)
+        cls.downloads = tempfile.mkdtemp(prefix="ciclomastro-scaricati-")
+        cls.driver = chromium(downloads=cls.downloads)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.site.stop()
+
+    def setUp(self):
+        self.driver.get(self.site.url)
+        wait_until_ready(self.driver)
+
+
+@contextlib.contextmanager
+def page_on_screen(folder, width, height, mobile, fragment=""):
+    """A browser of its own showing the page, the address ending in
+    fragment, on a screen of that size."""
+    site = Site(folder)
+    driver = chromium()
+    try:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": 2 if mobile else 1,
+                                "mobile": mobile})
+        driver.get(site.url + fragment)
+        wait_until_ready(driver)
+        yield driver
+    finally:
+        driver.quit()
+        site.stop()

@@ -12,7 +12,6 @@ import os
 import random
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 import urllib.parse
@@ -48,23 +47,13 @@ def results(driver):
     return values
 
 
-class PageTest(unittest.TestCase):
+class PageTest(browser.OneBrowserTest):
     """One browser for the tests that do not need their own."""
 
-    @classmethod
-    def setUpClass(cls):
-        cls.site = browser.Site(SITE)
-        cls.downloads = tempfile.mkdtemp(prefix="ciclomastro-scaricati-")
-        cls.driver = browser.chromium(downloads=cls.downloads)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.site.stop()
+    SITE = SITE
 
     def setUp(self):
-        self.driver.get(self.site.url)
-        browser.wait_until_ready(self.driver)
+        super().setUp()
         self.input = self.driver.find_element(By.ID, "EditPermutazione")
 
     def type(self, text):
@@ -448,15 +437,9 @@ def contrast(a, b):
     return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
 
 
-class PhoneTest(unittest.TestCase):
+class ScreenSizeTest(unittest.TestCase):
     def test_no_horizontal_scrolling_at_360_pixels(self):
-        site = browser.Site(SITE)
-        driver = browser.chromium()
-        try:
-            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                   {"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True})
-            driver.get(site.url)
-            browser.wait_until_ready(driver)
+        with browser.page_on_screen(SITE, 360, 740, mobile=True) as driver:
             # The details and the drawing start folded, the results right
             # below the input.
             self.assertEqual(driver.execute_script(
@@ -479,18 +462,9 @@ class PhoneTest(unittest.TestCase):
                     self.assertLessEqual(widths[0], widths[1], widths)
                     self.assertEqual(widths[1], 360)
                     driver.find_element(By.ID, "chiudi-guida").click() if guide_open else None
-        finally:
-            driver.quit()
-            site.stop()
 
     def test_at_1280_pixels_long_cycles_show_whole(self):
-        site = browser.Site(SITE)
-        driver = browser.chromium()
-        try:
-            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                   {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
-            driver.get(site.url)
-            browser.wait_until_ready(driver)
+        with browser.page_on_screen(SITE, 1280, 800, mobile=False) as driver:
             driver.find_element(By.ID, "EditPermutazione").send_keys(
                 "(" + " ".join(str(n) for n in range(1, 31)) + ")")
             sizes = driver.execute_script(
@@ -498,9 +472,6 @@ class PhoneTest(unittest.TestCase):
                 "return [field.value.length, field.scrollWidth, field.clientWidth]")
             self.assertGreater(sizes[0], 80)
             self.assertLessEqual(sizes[1], sizes[2], sizes)
-        finally:
-            driver.quit()
-            site.stop()
 
 
 class OfflineTest(unittest.TestCase):
