@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -80,15 +81,12 @@ base::Outcome<BenchRun> RunBench(const std::string& path, bool json)
         return base::Fault{"banco " + name + ", " + presentation::FileFaultText(read.Error())};
     const Bench& bench = *read;
     const BenchResults results = EvaluateBench(bench);
+    const std::vector<verification::CheckVerdict> checks = verification::CheckBench(bench, results);
     // A check that cannot be read is an error; a wrong answer is an answer.
-    bool refused = false;
-    if (!bench.Checks.empty()) {
-        const verification::Setting setting(bench, results);
-        for (const BenchCheck& check : bench.Checks)
-            refused = refused || verification::Refused(verification::CheckBenchEntry(check, setting));
-    }
+    const bool refused = std::any_of(checks.begin(), checks.end(), verification::Refused);
     return BenchRun{results.AnyError() || refused ? 1 : 0,
-                    json ? presentation::BenchJson(bench, results) : presentation::BenchText(bench, results)};
+                    json ? presentation::BenchJson(bench, results, checks)
+                         : presentation::BenchText(bench, results, checks)};
 }
 
 }  // namespace cli

@@ -13,14 +13,6 @@ namespace exercises {
 using algebra::Permutation;
 using Index = Permutation::Index;
 
-algebra::SharedPoints DegreePoints(std::int32_t degree)
-{
-    std::vector<std::string> names;
-    for (std::int32_t point = 1; point <= degree; ++point)
-        names.push_back(std::to_string(point));
-    return std::make_shared<const algebra::PointSet>(names);
-}
-
 std::vector<Index> RandomPoints(Context& context, std::size_t count)
 {
     CICLOMASTRO_EXPECT(count <= static_cast<std::size_t>(context.Degree), "more points than S_n has");

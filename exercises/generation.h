@@ -34,9 +34,6 @@ struct Written {
     std::string Text;  // in the bench's notation: "(3 1 2)(5 4)"
 };
 
-// The points 1..n, in natural order.
-algebra::SharedPoints DegreePoints(std::int32_t degree);
-
 // count distinct points of 1..n at random, in random order.
 std::vector<algebra::Permutation::Index> RandomPoints(Context& context, std::size_t count);
 

@@ -1,6 +1,7 @@
 #include "exercises/sheet.h"
 
 #include "exercises/generation.h"
+#include "workbench/bench.h"
 
 namespace exercises {
 
@@ -42,14 +43,14 @@ base::Outcome<Exercise> MakeExercise(const Options& options, std::size_t number)
         return std::move(check).Error();
     if (number == 0)
         return base::Fault{"Gli esercizi si contano da 1", std::string(OptionField::Count)};
-    return Make(options, DegreePoints(options.Degree), number);
+    return Make(options, workbench::DegreePoints(options.Degree), number);
 }
 
 base::Outcome<Sheet> MakeSheet(const Options& options)
 {
     if (base::Outcome<void> check = CheckOptions(options); !check)
         return std::move(check).Error();
-    const algebra::SharedPoints points = DegreePoints(options.Degree);
+    const algebra::SharedPoints points = workbench::DegreePoints(options.Degree);
     Sheet sheet{options, {}};
     sheet.Exercises.reserve(options.Count);
     for (std::size_t number = 1; number <= options.Count; ++number)

@@ -96,6 +96,30 @@ std::span<const Label* const> Labels()
     return labels;
 }
 
+const Panel& ExpressionPanel()
+{
+    static constexpr std::array labels{&Status, &Canonical, &Order, &Parity, &CycleType};
+    static const Panel panel{labels};
+    return panel;
+}
+
+const Panel& ConjugacyPanel()
+{
+    static constexpr std::array labels{&Fault,      &XValue,    &YValue,    &Conjugate,
+                                       &Conjugator, &Alignment, &ClassSize, &Centraliser};
+    static constexpr std::array optional{Fault.Key};
+    static const Panel panel{labels, optional};
+    return panel;
+}
+
+const Panel& EquationPanel()
+{
+    static constexpr std::array labels{&Fault, &Solution, &SolutionCount, &Solutions};
+    static constexpr std::array optional{Fault.Key, SolutionCount.Key, Solutions.Key};
+    static const Panel panel{labels, optional};
+    return panel;
+}
+
 std::span<const Label* const> PageLabels()
 {
     static constexpr std::array labels{&FromMainPage, &CopyToMainPage, &ExpandToMainPage};

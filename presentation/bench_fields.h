@@ -167,6 +167,13 @@ FieldList EquationFields(const workbench::BenchEquation& equation, const workben
 // field Errore of its answer.
 std::string StatusText(const FieldList& answer);
 
+// The answers' panels, as the bench window and the page lay them out: an
+// expression's (Stato, then its value), a pair's and an equation's (each
+// with Errore only for a fault; x^k = q's count and list only for it).
+const Panel& ExpressionPanel();
+const Panel& ConjugacyPanel();
+const Panel& EquationPanel();
+
 // "Espandi nella finestra principale": the expression written out as the
 // main window reads a product of cycles (workbench/expansion.h), "(1 2)(2
 // 3)", so that the main window shows its steps; refused, with why, when

@@ -109,7 +109,8 @@ nlohmann::ordered_json BenchGroupJson(const BenchGroup& group)
     return object;
 }
 
-std::string BenchJson(const Bench& bench, const BenchResults& results)
+std::string BenchJson(const Bench& bench, const BenchResults& results,
+                      const std::vector<verification::CheckVerdict>& checks)
 {
     Json object;
     Json& rows = object[bench::RowsSection.Key] = Json::array();
@@ -175,16 +176,15 @@ std::string BenchJson(const Bench& bench, const BenchResults& results)
         object[group::Section.Key] =
             BenchGroupJson(EvaluateBenchGroup(bench, results, GeneratorNames(bench)));
     if (!bench.Checks.empty()) {
-        const verification::Setting setting(bench, results);
-        Json& checks = object[verification_texts::ChecksSection.Key] = Json::array();
-        for (const BenchCheck& check : bench.Checks)
-            checks.push_back(
-                verification::CheckVerdictJson(check, verification::CheckBenchEntry(check, setting)));
+        Json& verdicts = object[verification_texts::ChecksSection.Key] = Json::array();
+        for (std::size_t i = 0; i < bench.Checks.size(); ++i)
+            verdicts.push_back(verification::CheckVerdictJson(bench.Checks[i], checks[i]));
     }
     return object.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-std::string BenchText(const Bench& bench, const BenchResults& results)
+std::string BenchText(const Bench& bench, const BenchResults& results,
+                      const std::vector<verification::CheckVerdict>& checks)
 {
     std::string out;
     AppendFieldLines(out, bench::Reading.Caption, bench::ReadingText(bench.Reading));
@@ -227,11 +227,9 @@ std::string BenchText(const Bench& bench, const BenchResults& results)
     }
     if (!bench.Checks.empty()) {
         AppendHeading(out, verification_texts::ChecksSection);
-        const verification::Setting setting(bench, results);
-        for (const BenchCheck& check : bench.Checks)
-            AppendEntry(
-                out, verification_texts::CheckLine(check),
-                verification_texts::CheckVerdictFields(check, verification::CheckBenchEntry(check, setting)));
+        for (std::size_t i = 0; i < bench.Checks.size(); ++i)
+            AppendEntry(out, verification_texts::CheckLine(bench.Checks[i]),
+                        verification_texts::CheckVerdictFields(bench.Checks[i], checks[i]));
     }
     return out;
 }

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "verification/bench_checks.h"
 #include "workbench/bench.h"
 #include "workbench/bench_group.h"
 
@@ -24,9 +25,12 @@ namespace presentation {
 // "tipo_ciclico" an array of cycle lengths; "coniugante", "soluzione" and
 // "motivo" null when there is none; "p" and "r" null for "xk=q", "k" null
 // for "pxr=q"; "errore" the message, the field and the character it lies
-// at. results = EvaluateBench(bench). Bytes that are not UTF-8 are written
-// as U+FFFD.
-std::string BenchJson(const workbench::Bench& bench, const workbench::BenchResults& results);
+// at; then "verifiche", one verdict per check (CheckVerdictJson), when the
+// bench has checks. results = EvaluateBench(bench), checks =
+// verification::CheckBench(bench, results). Bytes that are not UTF-8 are
+// written as U+FFFD.
+std::string BenchJson(const workbench::Bench& bench, const workbench::BenchResults& results,
+                      const std::vector<verification::CheckVerdict>& checks);
 
 // {"generatori": [names], "ordine": "720", "catena": [6, 5, ...],
 // "base": [points], "orbite": [[points], ...], "transitivo": true,
@@ -39,7 +43,9 @@ nlohmann::ordered_json BenchGroupJson(const workbench::BenchGroup& group);
 // The same as readable text: the reading and the points first, then one
 // block per section with a heading, each entry on a line of its own and its
 // fields indented below it ("  Caption: text"), and last the group the rows
-// generate when there is a row. No blank line but one between blocks.
-std::string BenchText(const workbench::Bench& bench, const workbench::BenchResults& results);
+// generate when there is a row, and the checks when there are. No blank
+// line but one between blocks.
+std::string BenchText(const workbench::Bench& bench, const workbench::BenchResults& results,
+                      const std::vector<verification::CheckVerdict>& checks);
 
 }  // namespace presentation

@@ -47,6 +47,19 @@ const Field* Find(const FieldList& list, std::string_view key);
 // The text of the field with key; empty when there is none.
 std::string_view TextOf(const FieldList& list, std::string_view key);
 
+// What a front end lays out for one kind of answer: its labels in order,
+// and those of them shown only when the answer gives them text.
+struct Panel {
+    std::span<const Label* const> Labels;
+    std::span<const std::string_view> Optional = {};
+};
+
+// The fields of answer that panel shows, in the panel's order: each
+// label's field of answer as it is (its caption too, which may say more
+// than the label's), or the label with no text; an optional label left out
+// where answer gives it no text. O(labels × fields).
+FieldList PanelFields(const Panel& panel, const FieldList& answer);
+
 // A catalogue of labels: its name ("main", "details", "windows", ...) and
 // its labels, whose keys are distinct within it.
 struct Catalogue {

@@ -71,6 +71,15 @@ std::span<const Label* const> Labels()
     return labels;
 }
 
+const Panel& AnswerPanel()
+{
+    static const std::array labels{&Generators, &Order,      &Explanation, &Orbits, &Recognition,
+                                   &Name,       &Membership, &Elements(),  &Classes};
+    static constexpr std::array optional{Name.Key, Classes.Key};
+    static const Panel panel{labels, optional};
+    return panel;
+}
+
 std::string OrbitsText(const BenchGroup& group)
 {
     std::vector<std::string> orbits;

@@ -59,6 +59,10 @@ std::string RecognitionText(const workbench::BenchGroup& group);
 // not listed.
 std::string NameText(const workbench::BenchGroup& group);
 
+// The group's panel, as the bench window and the page lay it out: Nome and
+// Classi di coniugio only for a group whose elements are listed.
+const Panel& AnswerPanel();
+
 // Generatori, Ordine del gruppo, Spiegazione, Orbite, then Riconoscimento
 // when G is a symmetric or alternating group, Nome when G has one (its
 // elements listed), Appartenenza when there is an expression ("a b ∈ G,

@@ -27,6 +27,22 @@ std::span<const Label* const> Labels()
     return labels;
 }
 
+const Panel& VerdictPanel()
+{
+    static constexpr std::array labels{&Outcome, &Diagnosis, &FirstWrong, &Way, &Steps};
+    static constexpr std::array optional{Diagnosis.Key, FirstWrong.Key, Way.Key, Steps.Key};
+    static const Panel panel{labels, optional};
+    return panel;
+}
+
+const Panel& PracticeVerdictPanel()
+{
+    static constexpr std::array labels{&Outcome, &Diagnosis, &FirstWrong, &Way};
+    static constexpr std::array optional{Diagnosis.Key, FirstWrong.Key, Way.Key};
+    static const Panel panel{labels, optional};
+    return panel;
+}
+
 FieldList PermutationVerdictFields(const verification::PermutationTask& task,
                                    const base::Outcome<verification::PermutationVerdict>& verdict)
 {

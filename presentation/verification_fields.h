@@ -47,6 +47,12 @@ inline constexpr Label Check{"verifica", "Verifica", "Verifica la risposta"};
 
 std::span<const Label* const> Labels();
 
+// A verdict's panel: Esito, then Diagnosi, Primo elemento sbagliato,
+// Percorso nel compito and Controllo dei passaggi, those only when they
+// have text; and the practice's, the same but the steps.
+const Panel& VerdictPanel();
+const Panel& PracticeVerdictPanel();
+
 // A fault of a check: its message and where it lies, in the text of the
 // task's field at fault (a line of the steps for a fault in them).
 std::string PermutationFaultText(const verification::PermutationTask& task, const base::Fault& fault);

@@ -32,6 +32,17 @@ CheckVerdict CheckBenchEntry(const workbench::BenchCheck& check, const Setting& 
     return CheckPermutation(TaskOf(check), setting);
 }
 
+std::vector<CheckVerdict> CheckBench(const workbench::Bench& bench, const workbench::BenchResults& results)
+{
+    std::vector<CheckVerdict> verdicts;
+    if (bench.Checks.empty())
+        return verdicts;
+    const Setting setting(bench, results);
+    for (const workbench::BenchCheck& check : bench.Checks)
+        verdicts.push_back(CheckBenchEntry(check, setting));
+    return verdicts;
+}
+
 bool Refused(const CheckVerdict& verdict)
 {
     return std::visit([](const auto& outcome) { return !outcome.Ok(); }, verdict);

@@ -4,6 +4,7 @@
 // kind. Plain C++, no state.
 
 #include <variant>
+#include <vector>
 
 #include "base/outcome.h"
 #include "verification/answer_verdict.h"
@@ -23,6 +24,10 @@ PermutationTask TaskOf(const workbench::BenchCheck& check);
 // CheckPermutation, CheckOrder, CheckParity, CheckCycleType,
 // CheckConjugator, CheckProductEquation or CheckRoot, as its kind says.
 CheckVerdict CheckBenchEntry(const workbench::BenchCheck& check, const Setting& setting);
+
+// Every check of bench answered against its names and convention, results
+// being EvaluateBench(bench), in the bench's order.
+std::vector<CheckVerdict> CheckBench(const workbench::Bench& bench, const workbench::BenchResults& results);
 
 // True when the check could not be read: a fault, not a wrong answer.
 bool Refused(const CheckVerdict& verdict);

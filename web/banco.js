@@ -53,7 +53,7 @@ function scriviTesto(nodo, testo) {
 
 // A list of fields {chiave, etichetta, suggerimento, testo}, each a label
 // and an output with the id prefisso-chiave; rebuilt only when its keys
-// change.
+// change, its captions and texts rewritten where they changed.
 function mostraCampi(contenitore, prefisso, campi) {
   const chiavi = campi.map((campo) => campo.chiave).join(' ');
   if (contenitore.dataset.chiavi !== chiavi) {
@@ -69,7 +69,12 @@ function mostraCampi(contenitore, prefisso, campi) {
       }),
     );
   }
-  for (const campo of campi) scriviTesto(elemento(`${prefisso}-${campo.chiave}`), campo.testo);
+  // A caption may say more for this answer than its label ("Classe in S₅").
+  for (const campo of campi) {
+    const uscita = elemento(`${prefisso}-${campo.chiave}`);
+    scriviTesto(uscita.previousElementSibling, campo.etichetta);
+    scriviTesto(uscita, campo.testo);
+  }
 }
 
 function statoJson() {

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <optional>
@@ -35,7 +36,7 @@
 #include "presentation/group_fields.h"
 #include "presentation/practice_fields.h"
 #include "presentation/verification_fields.h"
-#include "verification/property_answers.h"
+#include "verification/bench_checks.h"
 #include "verification/setting.h"
 #include "verification/trace_check.h"
 #include "verification/verdict_json.h"
@@ -54,12 +55,6 @@ std::string Dumped(const Json& object)
     return object.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-Json FieldJson(const Label& label, std::string_view text)
-{
-    return Json{
-        {"chiave", label.Key}, {"etichetta", label.Caption}, {"suggerimento", label.Hint}, {"testo", text}};
-}
-
 Json FieldsJson(const FieldList& fields)
 {
     Json list = Json::array();
@@ -68,23 +63,6 @@ Json FieldsJson(const FieldList& fields)
                             {"etichetta", field.Caption},
                             {"suggerimento", field.Hint},
                             {"testo", field.Text}});
-    return list;
-}
-
-// The fields of answer that a panel of the desktop shows, in its order:
-// each label with its text, an optional one only when it has some.
-Json PanelJson(std::initializer_list<const Label*> labels, const FieldList& answer,
-               std::initializer_list<std::string_view> optional = {})
-{
-    Json list = Json::array();
-    for (const Label* label : labels) {
-        const std::string_view text = TextOf(answer, label->Key);
-        bool skip = false;
-        for (std::string_view key : optional)
-            skip = skip || (key == label->Key && text.empty());
-        if (!skip)
-            list.push_back(FieldJson(*label, text));
-    }
     return list;
 }
 
@@ -229,7 +207,8 @@ std::string Banco(const std::string& text)
     const base::Outcome<workbench::Bench> read = workbench::ReadBenchFile(text);
     if (!read)
         return Dumped(Json{{"errore", where + ", " + FileFaultText(read.Error())}});
-    std::string out = BenchJson(*read, workbench::EvaluateBench(*read));
+    const workbench::BenchResults results = workbench::EvaluateBench(*read);
+    std::string out = BenchJson(*read, results, verification::CheckBench(*read, results));
     if (!out.empty() && out.back() == '\n')
         out.pop_back();
     return out;
@@ -274,9 +253,7 @@ Json GroupJson(const workbench::Bench& bench, const workbench::BenchResults& res
     const workbench::BenchGroup answer =
         workbench::EvaluateBenchGroup(bench, results, workbench::GeneratorNames(bench));
     const FieldList fields = group::GroupFields(answer, bench.Expressions);
-    Json object{{"campi", PanelJson({&group::Generators, &group::Order, &group::Explanation, &group::Orbits,
-                                     &group::Recognition, &group::Membership, &group::Elements()},
-                                    fields)}};
+    Json object{{"campi", FieldsJson(PanelFields(group::AnswerPanel(), fields))}};
     const std::optional<group::CayleyView> view = group::CayleyOf(answer, bench.Reading);
     if (!view) {
         LastCayleyCsv().clear();
@@ -318,8 +295,7 @@ std::string Vista(const std::string& stateText)
             answer = bench::ExpressionFields(bench.Expressions[index], results.Expressions[index]);
             answer.emplace_back(bench::Status, bench::StatusText(answer));
         }
-        expressions.push_back(PanelJson(
-            {&bench::Status, &bench::Canonical, &bench::Order, &bench::Parity, &bench::CycleType}, answer));
+        expressions.push_back(FieldsJson(PanelFields(bench::ExpressionPanel(), answer)));
     }
     view["espressioni"] = expressions;
     Json pairs = Json::array();
@@ -328,10 +304,7 @@ std::string Vista(const std::string& stateText)
             at < 0 ? FieldList()
                    : bench::ConjugacyFields(bench.Conjugacy[static_cast<std::size_t>(at)],
                                             results.Conjugacy[static_cast<std::size_t>(at)]);
-        pairs.push_back(
-            PanelJson({&bench::Fault, &bench::XValue, &bench::YValue, &bench::Conjugate, &bench::Conjugator,
-                       &bench::Alignment, &bench::ClassSize, &bench::Centraliser},
-                      answer, {bench::Fault.Key}));
+        pairs.push_back(FieldsJson(PanelFields(bench::ConjugacyPanel(), answer)));
     }
     view["coppie"] = pairs;
     const auto equations = [&](const std::vector<int>& placed, bool roots) {
@@ -344,7 +317,7 @@ std::string Vista(const std::string& stateText)
             } else if (roots && page.RootHasQ[i]) {
                 answer.emplace_back(bench::Fault, bench::ExponentFault());
             }
-            list.push_back(PanelJson({&bench::Fault, &bench::Solution}, answer, {bench::Fault.Key}));
+            list.push_back(FieldsJson(PanelFields(bench::EquationPanel(), answer)));
         }
         return list;
     };
@@ -418,27 +391,19 @@ std::string VerificaVista(const std::string& stateText, int kind, const std::str
     Json view{{"lettura", bench::ReadingText(bench.Reading)}};
     FieldList fields;
     if (!task.empty() && !answer.empty()) {
+        // The page's choices, in order: the permutation, its order, parity, cycle type.
+        constexpr std::array kinds{workbench::CheckKind::Permutation, workbench::CheckKind::Order,
+                                   workbench::CheckKind::Parity, workbench::CheckKind::CycleType};
+        workbench::BenchCheck check;
+        check.Kind = kind >= 1 && kind <= 3 ? kinds[static_cast<std::size_t>(kind)] : kinds[0];
+        check.Task = task;
+        check.Answer = answer;
+        if (check.Kind == workbench::CheckKind::Permutation)
+            check.Trace = verification::TraceLines(trace);
         const verification::Setting setting(bench, workbench::EvaluateBench(bench));
-        const texts::CheckInputs inputs{{texts::Task.Key, task}, {texts::Answer.Key, answer}};
-        switch (kind) {
-        case 1:
-            fields = texts::AnswerVerdictFields(verification::CheckOrder(task, answer, setting), inputs);
-            break;
-        case 2:
-            fields = texts::AnswerVerdictFields(verification::CheckParity(task, answer, setting), inputs);
-            break;
-        case 3:
-            fields = texts::AnswerVerdictFields(verification::CheckCycleType(task, answer, setting), inputs);
-            break;
-        default: {
-            const verification::PermutationTask check{task, answer, verification::TraceLines(trace)};
-            fields = texts::PermutationVerdictFields(check, verification::CheckPermutation(check, setting));
-        }
-        }
+        fields = texts::CheckVerdictFields(check, verification::CheckBenchEntry(check, setting));
     }
-    view["campi"] =
-        PanelJson({&texts::Outcome, &texts::Diagnosis, &texts::FirstWrong, &texts::Way, &texts::Steps},
-                  fields, {texts::Diagnosis.Key, texts::FirstWrong.Key, texts::Way.Key, texts::Steps.Key});
+    view["campi"] = FieldsJson(PanelFields(texts::VerdictPanel(), fields));
     return Dumped(view);
 }
 
@@ -507,10 +472,8 @@ std::string Controlla(const std::string& answer)
     const exercises::PracticeCheck check =
         exercises::CheckPracticeAnswer(*session.Exercise, session.Options, answer);
     const FieldList fields = practice::CheckFields(check);
-    return Dumped(
-        Json{{"giusta", check.Right()},
-             {"campi", PanelJson({&texts::Outcome, &texts::Diagnosis, &texts::FirstWrong, &texts::Way},
-                                 fields, {texts::Diagnosis.Key, texts::FirstWrong.Key, texts::Way.Key})}});
+    return Dumped(Json{{"giusta", check.Right()},
+                       {"campi", FieldsJson(PanelFields(texts::PracticeVerdictPanel(), fields))}});
 }
 
 std::string Svolgimento()

@@ -31,40 +31,9 @@ QMargins FrameMargins(const QWidget& window)
             frame.bottom() - client.bottom()};
 }
 
-}  // namespace
-
-QRect CompanionPlace(const QRect& beside, const QSize& size, const QRect& available, const QSize& minimum)
+// At window's size, the place that covers least of beside.
+QRect LeastCovering(const QRect& beside, const QRect& window, const QRect& available)
 {
-    const QRect window(QPoint(0, 0), size.boundedTo(available.size()));
-    const QSize least = minimum.isValid() ? minimum.boundedTo(window.size()) : window.size();
-    if (least != window.size()) {
-        // The room on each side of beside, as large as the window wants.
-        const QRect sides[] = {
-            QRect(QPoint(beside.right() + 1, available.top()), available.bottomRight()),
-            QRect(available.topLeft(), QPoint(beside.left() - 1, available.bottom())),
-            QRect(QPoint(available.left(), beside.bottom() + 1), available.bottomRight()),
-            QRect(available.topLeft(), QPoint(available.right(), beside.top() - 1)),
-        };
-        QRect best;
-        qint64 largest = 0;
-        for (const QRect& side : sides) {
-            const QSize room = side.size().boundedTo(window.size());
-            if (room.width() < least.width() || room.height() < least.height())
-                continue;
-            // Level with beside where the side allows, as at full size.
-            const QRect placed = MovedInside(
-                QRect(QPoint(std::max(side.left(), beside.left()), std::max(side.top(), beside.top())), room),
-                side);
-            if (const qint64 area = qint64{room.width()} * room.height(); area > largest) {
-                best = placed;
-                largest = area;
-            }
-        }
-        const QRect full = CompanionPlace(beside, size, available);
-        if (CoveredArea(full, beside) > 0 && !best.isNull())
-            return best;
-        return full;
-    }
     const QRect candidates[] = {
         window.translated(beside.right() + 1, beside.top()),
         window.translated(beside.left() - window.width(), beside.top()),
@@ -89,6 +58,44 @@ QRect CompanionPlace(const QRect& beside, const QSize& size, const QRect& availa
         }
     }
     return best;
+}
+
+// The side of beside with the most room for a window between least and
+// window's size, the window level with beside where the side allows; a
+// null rectangle when no side has room for least.
+QRect RoomiestSide(const QRect& beside, const QRect& window, const QSize& least, const QRect& available)
+{
+    const QRect sides[] = {
+        QRect(QPoint(beside.right() + 1, available.top()), available.bottomRight()),
+        QRect(available.topLeft(), QPoint(beside.left() - 1, available.bottom())),
+        QRect(QPoint(available.left(), beside.bottom() + 1), available.bottomRight()),
+        QRect(available.topLeft(), QPoint(available.right(), beside.top() - 1)),
+    };
+    QRect best;
+    qint64 largest = 0;
+    for (const QRect& side : sides) {
+        const QSize room = side.size().boundedTo(window.size());
+        if (room.width() < least.width() || room.height() < least.height())
+            continue;
+        if (const qint64 area = qint64{room.width()} * room.height(); area > largest) {
+            const QPoint level(std::max(side.left(), beside.left()), std::max(side.top(), beside.top()));
+            best = MovedInside(QRect(level, room), side);
+            largest = area;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+QRect CompanionPlace(const QRect& beside, const QSize& size, const QRect& available, const QSize& minimum)
+{
+    const QRect window(QPoint(0, 0), size.boundedTo(available.size()));
+    const QRect full = LeastCovering(beside, window, available);
+    if (!minimum.isValid() || CoveredArea(full, beside) == 0)
+        return full;
+    const QRect smaller = RoomiestSide(beside, window, minimum.boundedTo(window.size()), available);
+    return smaller.isNull() ? full : smaller;
 }
 
 void PlaceBeside(QWidget& window, const QWidget& beside)

@@ -82,9 +82,8 @@ PracticeWindow::PracticeWindow(QWidget* parent)
     buttons->addStretch();
     score_ = AddOutputField(*form, practice::Score);
 
-    static const std::array labels{&texts::Outcome, &texts::Diagnosis, &texts::FirstWrong, &texts::Way};
     static constexpr std::array monospace{texts::Way.Key};
-    verdict_ = new FieldPanel(labels, monospace);
+    verdict_ = new FieldPanel(texts::PracticeVerdictPanel().Labels, monospace);
     working_ = new WrappingField;
     working_->setFont(MonospaceFont());
     DescribeField(*working_, practice::Working);

@@ -12,8 +12,7 @@
 #include "presentation/bench_fields.h"
 #include "presentation/verification_fields.h"
 #include "presentation/window_labels.h"
-#include "verification/equation_answers.h"
-#include "verification/property_answers.h"
+#include "verification/bench_checks.h"
 #include "verification/trace_check.h"
 #include "window/bench/field_panel.h"
 #include "window/form_fields.h"
@@ -24,8 +23,10 @@ namespace texts = presentation::verification_texts;
 
 namespace {
 
-// What is checked: the task's value, or one of its properties.
-enum class Kind { Permutation, Order, Parity, CycleType };
+// What is checked, in the order of the choices: the task's value, or one
+// of its properties.
+constexpr std::array Kinds{workbench::CheckKind::Permutation, workbench::CheckKind::Order,
+                           workbench::CheckKind::Parity, workbench::CheckKind::CycleType};
 
 }  // namespace
 
@@ -54,10 +55,8 @@ VerificationWindow::VerificationWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     AddLabelledField(*form, texts::Trace, trace_);
     reading_ = AddOutputField(*form, presentation::bench::Reading);
 
-    static const std::array labels{&texts::Outcome, &texts::Diagnosis, &texts::FirstWrong, &texts::Way,
-                                   &texts::Steps};
     static constexpr std::array monospace{texts::Way.Key};
-    verdict_ = new FieldPanel(labels, monospace);
+    verdict_ = new FieldPanel(texts::VerdictPanel().Labels, monospace);
     auto* area = new QScrollArea;
     area->setWidget(verdict_);
     area->setWidgetResizable(true);
@@ -68,7 +67,7 @@ VerificationWindow::VerificationWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     layout->addWidget(area, 1);
 
     connect(kind_, &QComboBox::currentIndexChanged, this, [this] {
-        trace_->setEnabled(kind_->currentIndex() == static_cast<int>(Kind::Permutation));
+        trace_->setEnabled(kind_->currentIndex() == 0);
         Check();
     });
     for (QLineEdit* input : {task_, answer_})
@@ -103,26 +102,13 @@ void VerificationWindow::Check()
         return;
     }
     const verification::Setting setting(bench, workbench::EvaluateBench(bench));
-    const std::string task = task_->text().toStdString();
-    const std::string answer = answer_->text().toStdString();
-    const texts::CheckInputs inputs{{texts::Task.Key, task}, {texts::Answer.Key, answer}};
-    presentation::FieldList fields;
-    switch (static_cast<Kind>(kind_->currentIndex())) {
-    case Kind::Permutation: {
-        const verification::PermutationTask check{
-            task, answer, verification::TraceLines(trace_->toPlainText().toStdString())};
-        fields = texts::PermutationVerdictFields(check, verification::CheckPermutation(check, setting));
-        break;
-    }
-    case Kind::Order:
-        fields = texts::AnswerVerdictFields(verification::CheckOrder(task, answer, setting), inputs);
-        break;
-    case Kind::Parity:
-        fields = texts::AnswerVerdictFields(verification::CheckParity(task, answer, setting), inputs);
-        break;
-    case Kind::CycleType:
-        fields = texts::AnswerVerdictFields(verification::CheckCycleType(task, answer, setting), inputs);
-        break;
-    }
+    workbench::BenchCheck check;
+    check.Kind = Kinds[static_cast<std::size_t>(std::max(kind_->currentIndex(), 0))];
+    check.Task = task_->text().toStdString();
+    check.Answer = answer_->text().toStdString();
+    if (check.Kind == workbench::CheckKind::Permutation)
+        check.Trace = verification::TraceLines(trace_->toPlainText().toStdString());
+    const presentation::FieldList fields =
+        texts::CheckVerdictFields(check, verification::CheckBenchEntry(check, setting));
     verdict_->Show(fields);
 }

@@ -294,11 +294,17 @@ class BenchViewTest(browser.OneBrowserTest):
         self.type_into("coppia-0-x", "a")
         self.type_into("coppia-0-y", "a^-1")
         self.assertEqual(self.value("coppia-0-coniugate"), "Sì: stesso tipo ciclico [3]")
+        # Captioned by the group the answer is in, as on the desktop.
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelector('label[for=\"coppia-0-classe\"]').textContent"), "Classe in S₃")
         self.type_into("prodotto-0-p", "a")
         self.type_into("prodotto-0-q", "(1 3)")
         self.assertEqual(self.value("prodotto-0-soluzione"), "(1 2)")
         self.type_into("radice-0-q", "(1 2 3)")
         self.assertEqual(self.value("radice-0-soluzione"), "(1 3 2)")
+        self.type_into("radice-0-q", "(4 5 6)")
+        self.assertEqual(self.value("radice-0-numero_soluzioni"), "4")
+        self.assertEqual(self.value("radice-0-soluzioni").split("\n")[0], "(1 3 2)(4 6 5)")
         # The convention and the degree.
         self.element("banco-sinistra_destra").click()
         self.assertEqual(self.value("espressione-0-forma_canonica"), "(2 3)")
@@ -310,6 +316,8 @@ class BenchViewTest(browser.OneBrowserTest):
         # The group and the cycle types.
         self.element("sezione-gruppo").click()
         self.wait_for(lambda: self.value("gruppo-ordine_gruppo") == "6")
+        self.assertEqual(self.value("gruppo-nome"), "S₃, simmetrico su {1, 2, 3}")
+        self.assertIn("3 elementi, ordine 2", self.value("gruppo-classi"))
         self.assertEqual(self.driver.execute_script(
             "return document.querySelectorAll('#tavola-cayley tbody tr').length"), 6)
         self.driver.execute_cdp_cmd("Browser.grantPermissions", {

@@ -451,9 +451,16 @@ class ScreenSizeTest(unittest.TestCase):
             field = driver.find_element(By.ID, "EditPermutazione")
             field.send_keys("(" + " ".join(f"elemento{n}" for n in range(1, 31)) + ")")
             driver.find_element(By.ID, "apri-guida").click()
-            self.assertEqual(driver.execute_script(
-                "const pre = document.querySelector('#testo-guida pre');"
-                "return pre && getComputedStyle(pre).whiteSpace"), "pre-wrap")
+            # The guide is written in once its text has come.
+            white_space = None
+            for _ in range(200):
+                white_space = driver.execute_script(
+                    "const pre = document.querySelector('#testo-guida pre');"
+                    "return pre && getComputedStyle(pre).whiteSpace")
+                if white_space:
+                    break
+                time.sleep(0.05)
+            self.assertEqual(white_space, "pre-wrap")
             for guide_open in (True, False):
                 with self.subTest(guide_open=guide_open):
                     widths = driver.execute_script(

@@ -26,12 +26,8 @@ public:
             input->setClearButtonEnabled(true);
         AddLabelledField(*form, bench::X, X);
         AddLabelledField(*form, bench::Y, Y);
-        static constexpr std::array labels{&bench::Fault,     &bench::XValue,     &bench::YValue,
-                                           &bench::Conjugate, &bench::Conjugator, &bench::Alignment,
-                                           &bench::ClassSize, &bench::Centraliser};
         static constexpr std::array monospace{bench::Alignment.Key};
-        static constexpr std::array optional{bench::Fault.Key};
-        Answer = new FieldPanel(labels, monospace, optional);
+        Answer = new FieldPanel(bench::ConjugacyPanel(), monospace);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 6);
         layout->addLayout(form);

@@ -16,10 +16,6 @@ namespace bench = presentation::bench;
 
 namespace {
 
-constexpr std::array AnswerLabels{&bench::Fault, &bench::Solution, &bench::SolutionCount, &bench::Solutions};
-// The count and the list only for x^k = q, the list only with several.
-constexpr std::array Optional{bench::Fault.Key, bench::SolutionCount.Key, bench::Solutions.Key};
-
 // One equation's inputs, captioned by labels, and its answer.
 class EquationEntry : public QWidget {
 public:
@@ -33,7 +29,7 @@ public:
             AddLabelledField(*form, *label, input);
             Inputs.push_back(input);
         }
-        Answer = new FieldPanel(AnswerLabels, {}, Optional);
+        Answer = new FieldPanel(bench::EquationPanel());
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 6);
         layout->addLayout(form);

@@ -27,9 +27,7 @@ public:
         Input = new QLineEdit;
         Input->setClearButtonEnabled(true);
         AddLabelledField(*form, bench::Expression, Input);
-        static constexpr std::array labels{&bench::Status, &bench::Canonical, &bench::Order, &bench::Parity,
-                                           &bench::CycleType};
-        Answer = new FieldPanel(labels);
+        Answer = new FieldPanel(bench::ExpressionPanel());
         Copy = new QPushButton(FromUtf8(bench::CopyToMain.Caption));
         DescribeField(*Copy, bench::CopyToMain);
         Expand = new QPushButton(FromUtf8(bench::Expand.Caption));

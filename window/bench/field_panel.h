@@ -23,6 +23,13 @@ public:
                std::span<const std::string_view> monospace = {},
                std::span<const std::string_view> optional = {}, QWidget* parent = nullptr);
 
+    // The labels of panel, its optional ones as such.
+    explicit FieldPanel(const presentation::Panel& panel, std::span<const std::string_view> monospace = {},
+                        QWidget* parent = nullptr)
+        : FieldPanel(panel.Labels, monospace, panel.Optional, parent)
+    {
+    }
+
     // Shows each field of fields under its caption (which the field may word
     // for its answer: "Classe in S₅"); empties the others.
     void Show(const presentation::FieldList& fields);

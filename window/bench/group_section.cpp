@@ -20,11 +20,7 @@ namespace group = presentation::group;
 
 GroupSection::GroupSection(QWidget* parent) : BenchSection(parent)
 {
-    static const std::array labels{&group::Generators, &group::Order,       &group::Explanation,
-                                   &group::Orbits,     &group::Recognition, &group::Name,
-                                   &group::Membership, &group::Elements(),  &group::Classes};
-    static constexpr std::array optional{group::Name.Key, group::Classes.Key};
-    fields_ = new FieldPanel(labels, {}, optional);
+    fields_ = new FieldPanel(group::AnswerPanel());
     auto* fieldsArea = new QScrollArea;
     fieldsArea->setWidget(fields_);
     fieldsArea->setWidgetResizable(true);
