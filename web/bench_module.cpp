@@ -165,6 +165,36 @@ PageBench ReadPageBench(const std::string& stateText)
     return ReadPageBench(state.is_object() ? state : Json::object());
 }
 
+// The page's bench and its answers for the state last asked about: the
+// bench's view and Verifica ask about the same state at each keystroke,
+// and it is read and evaluated once.
+struct EvaluatedBench {
+    std::string StateText;
+    PageBench Page;
+    workbench::BenchResults Results;
+};
+
+const EvaluatedBench& Evaluated(const std::string& stateText)
+{
+    static EvaluatedBench last;
+    static bool known = false;
+    if (!known || last.StateText != stateText) {
+        last.StateText = stateText;
+        last.Page = ReadPageBench(stateText);
+        last.Results = workbench::EvaluateBench(last.Page.Bench);
+        known = true;
+    }
+    return last;
+}
+
+// A JSON text without its final line break, as the page takes it.
+std::string WithoutLineBreak(std::string text)
+{
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
 // The bench as the page shows it, from a bench file's: every entry in its
 // section, each k as text.
 Json PageStateOf(const workbench::Bench& bench)
@@ -208,10 +238,7 @@ std::string Banco(const std::string& text)
     if (!read)
         return Dumped(Json{{"errore", where + ", " + FileFaultText(read.Error())}});
     const workbench::BenchResults results = workbench::EvaluateBench(*read);
-    std::string out = BenchJson(*read, results, verification::CheckBench(*read, results));
-    if (!out.empty() && out.back() == '\n')
-        out.pop_back();
-    return out;
+    return WithoutLineBreak(BenchJson(*read, results, verification::CheckBench(*read, results)));
 }
 
 // `ciclomastro-cli --tipi-ciclici n [--alterno] --json`; the page checks n.
@@ -219,11 +246,8 @@ std::string TipiCiclici(int n, bool onlyAlternating)
 {
     if (n < static_cast<int>(groups::MinCycleTypeDegree) || n > static_cast<int>(groups::MaxCycleTypeDegree))
         return Dumped(Json{{"errore", "n fuori dai limiti"}});
-    std::string out = cycle_types::CycleTypesJson(
-        groups::CycleTypesOfSymmetric(static_cast<std::uint32_t>(n), onlyAlternating));
-    if (!out.empty() && out.back() == '\n')
-        out.pop_back();
-    return out;
+    return WithoutLineBreak(cycle_types::CycleTypesJson(
+        groups::CycleTypesOfSymmetric(static_cast<std::uint32_t>(n), onlyAlternating)));
 }
 
 // The section Tipi ciclici di Sₙ: its two tables' rows.
@@ -279,9 +303,10 @@ Json GroupJson(const workbench::Bench& bench, const workbench::BenchResults& res
 // "radici": one field list per entry shown, "gruppo": null unless open}.
 std::string Vista(const std::string& stateText)
 {
-    const PageBench page = ReadPageBench(stateText);
+    const EvaluatedBench& evaluated = Evaluated(stateText);
+    const PageBench& page = evaluated.Page;
     const workbench::Bench& bench = page.Bench;
-    const workbench::BenchResults results = workbench::EvaluateBench(bench);
+    const workbench::BenchResults& results = evaluated.Results;
     Json view{{"lettura", bench::ReadingText(bench.Reading)}};
     Json rows = Json::array();
     for (std::size_t i = 0; i < results.Rows.size(); ++i)
@@ -387,7 +412,8 @@ std::string Verifica(const std::string& task, const std::string& answer, const s
 std::string VerificaVista(const std::string& stateText, int kind, const std::string& task,
                           const std::string& answer, const std::string& trace)
 {
-    const workbench::Bench bench = ReadPageBench(stateText).Bench;
+    const EvaluatedBench& evaluated = Evaluated(stateText);
+    const workbench::Bench& bench = evaluated.Page.Bench;
     Json view{{"lettura", bench::ReadingText(bench.Reading)}};
     FieldList fields;
     if (!task.empty() && !answer.empty()) {
@@ -400,7 +426,7 @@ std::string VerificaVista(const std::string& stateText, int kind, const std::str
         check.Answer = answer;
         if (check.Kind == workbench::CheckKind::Permutation)
             check.Trace = verification::TraceLines(trace);
-        const verification::Setting setting(bench, workbench::EvaluateBench(bench));
+        const verification::Setting setting(bench, evaluated.Results);
         fields = texts::CheckVerdictFields(check, verification::CheckBenchEntry(check, setting));
     }
     view["campi"] = FieldsJson(PanelFields(texts::VerdictPanel(), fields));
